@@ -1,0 +1,47 @@
+// One drawing interface for screen cells, paint boxes and printouts. PainterCanvas draws with a
+// QPainter (screen and printer); RecordingCanvas (platform/testing) records calls with fixed
+// text metrics so that tests check pixel formulas exactly.
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+namespace platform {
+
+struct FontSpec {
+    QString Face = "MS Sans Serif";
+    int PointSize = 0;    // when non-zero, the size in points
+    int PixelHeight = 0;  // else the character height in pixels
+    QColor Colour = Qt::black;
+    bool Bold = false;
+    int Rotation = 0;  // degrees counter-clockwise: 270 runs text downwards
+    bool operator==(const FontSpec&) const = default;
+};
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    virtual void SetFont(const FontSpec& font) = 0;
+    virtual FontSpec Font() const = 0;
+    virtual void SetPen(const QColor& colour, int width = 1) = 0;
+    virtual void SetBrush(const QColor& colour) = 0;
+
+    virtual int TextWidth(const QString& text) = 0;
+    virtual int TextHeight(const QString& text) = 0;
+    // Text with its top-left corner at (x, y), in the font colour, on a transparent background.
+    virtual void TextOut(int x, int y, const QString& text) = 0;
+    // The same, clipped to clip.
+    virtual void TextRect(const QRect& clip, int x, int y, const QString& text) = 0;
+
+    virtual void MoveTo(int x, int y) = 0;
+    virtual void LineTo(int x, int y) = 0;
+    // Outlined with the pen and filled with the brush, from (x1, y1) to (x2, y2) exclusive.
+    virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
+    virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
+    // Filled with the brush, no outline.
+    virtual void FillRect(const QRect& rect) = 0;
+};
+
+}  // namespace platform

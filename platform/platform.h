@@ -1,0 +1,90 @@
+// The layer in place of the operating system's services: message boxes, the beep, modal
+// windows, the save dialog and the busy cursor. Each service is an interface with a real
+// implementation; tests install doubles (platform/testing) and the real ones come back after.
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+#include <optional>
+
+#include "shell/settings.h"
+
+class QDialog;
+class QWidget;
+
+namespace platform {
+
+enum class MsgKind { Warning, Error, Information, Confirmation };
+enum class MsgButtons { Ok, YesNo, YesNoCancel };
+enum class MsgResult { Ok, Yes, No, Cancel };
+
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    virtual MsgResult Show(MsgKind kind, const QString& text, MsgButtons buttons) = 0;
+    virtual void Beep() = 0;
+};
+
+class ModalService {
+public:
+    virtual ~ModalService() = default;
+    // Shows the dialog modally and returns its result (QDialog::Accepted, Rejected, or the
+    // value given to done()).
+    virtual int Run(QDialog& dialog) = 0;
+};
+
+struct SaveDialogOptions {
+    QString Title;
+    QString Directory;         // where the dialog starts
+    QString DefaultExtension;  // without the dot: "div"
+    QString Filter;            // in the form "League Division|*.div|TXT (text file)|*.txt"
+    bool OverwritePrompt = true;
+};
+
+class FileDialogService {
+public:
+    virtual ~FileDialogService() = default;
+    // The chosen path (with the default extension added when the name has none), or nothing
+    // when the user cancelled.
+    virtual std::optional<QString> Save(QWidget* parent, const SaveDialogOptions& options) = 0;
+};
+
+class CursorService {
+public:
+    virtual ~CursorService() = default;
+    virtual void SetBusy(bool busy) = 0;
+};
+
+// Installing nullptr puts the real service back.
+void InstallMessages(MessageService* service);
+void InstallModals(ModalService* service);
+void InstallFileDialogs(FileDialogService* service);
+void InstallCursor(CursorService* service);
+
+MsgResult ShowMessage(MsgKind kind, const QString& text, MsgButtons buttons = MsgButtons::Ok);
+void Beep();
+int RunModal(QDialog& dialog);
+std::optional<QString> SaveFileDialog(QWidget* parent, const SaveDialogOptions& options);
+
+// The busy (hourglass) cursor while it lives.
+class BusyCursor {
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// A setting colour (red + 256 * green + 65536 * blue) as a QColor.
+QColor ToQColor(TColor colour);
+TColor FromQColor(const QColor& colour);
+
+// The font for a face named by the design ("MS Sans Serif", "MS Serif", "Arial"), mapped to the
+// metric-compatible fonts of this platform, at a character height in pixels.
+QFont UiFont(const QString& face, int pixelHeight, bool bold = false);
+
+// Places a window's top-left corner at a point in screen coordinates.
+void PlaceAt(QWidget& window, QPoint screenPoint);
+
+}  // namespace platform

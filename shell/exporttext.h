@@ -1,0 +1,27 @@
+// The text of the comma-delimited export: standings, results and dated fixtures.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "division/division.h"
+
+enum class ExportWhat { Standings = 0, Results = 1, Fixtures = 2, All = 3 };
+
+struct ExportRange {
+    double FromDate = 0;
+    double ToDate = 0;
+};
+
+// The export dialog's default range: the first and last of matchDates, the end raised to the
+// latest MatchDate of any match; today to today when matchDates is empty.
+ExportRange DefaultExportRange(const Division& div, const std::vector<double>& matchDates,
+                               double today);
+
+// One field, quoted when it holds a comma, a double quote, a carriage return or a line feed.
+std::string CsvField(const std::string& utf8);
+
+// The whole file as UTF-8 with CR LF line ends. gridRows are the league table grid's rows
+// 0..TeamCount (Windows-1252 cells), as the league table view shows them.
+std::string ExportText(const Division& div, const std::vector<std::vector<std::string>>& gridRows,
+                       ExportWhat what, const ExportRange& range);
