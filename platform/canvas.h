@@ -45,3 +45,38 @@ public:
 };
 
 }  // namespace platform
+
+class QPainter;
+
+namespace platform {
+
+// Draws on a QPainter: a widget, a pixmap or a printer page.
+class PainterCanvas final : public Canvas {
+public:
+    explicit PainterCanvas(QPainter& painter);
+
+    void SetFont(const FontSpec& font) override;
+    FontSpec Font() const override { return font_; }
+    void SetPen(const QColor& colour, int width = 1) override;
+    void SetBrush(const QColor& colour) override { brush_ = colour; }
+    int TextWidth(const QString& text) override;
+    int TextHeight(const QString& text) override;
+    void TextOut(int x, int y, const QString& text) override;
+    void TextRect(const QRect& clip, int x, int y, const QString& text) override;
+    void MoveTo(int x, int y) override { pos_ = QPoint(x, y); }
+    void LineTo(int x, int y) override;
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void Ellipse(int x1, int y1, int x2, int y2) override;
+    void FillRect(const QRect& rect) override;
+
+private:
+    void ApplyFont();
+    QPainter& painter_;
+    FontSpec font_;
+    QColor pen_ = Qt::black;
+    int penWidth_ = 1;
+    QColor brush_ = Qt::white;
+    QPoint pos_;
+};
+
+}  // namespace platform

@@ -1,0 +1,162 @@
+#include "platform/platform.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFont>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+namespace platform {
+namespace {
+
+class RealMessages final : public MessageService {
+public:
+    MsgResult Show(MsgKind kind, const QString& text, MsgButtons buttons) override {
+        QMessageBox box(QApplication::activeWindow());
+        switch (kind) {
+            case MsgKind::Warning:
+                box.setIcon(QMessageBox::Warning);
+                box.setWindowTitle(QStringLiteral("Warning"));
+                break;
+            case MsgKind::Error:
+                box.setIcon(QMessageBox::Critical);
+                box.setWindowTitle(QStringLiteral("Error"));
+                break;
+            case MsgKind::Information:
+                box.setIcon(QMessageBox::Information);
+                box.setWindowTitle(QStringLiteral("Information"));
+                break;
+            case MsgKind::Confirmation:
+                box.setIcon(QMessageBox::Question);
+                box.setWindowTitle(QStringLiteral("Confirm"));
+                break;
+        }
+        box.setText(text);
+        switch (buttons) {
+            case MsgButtons::Ok:
+                box.setStandardButtons(QMessageBox::Ok);
+                box.setEscapeButton(QMessageBox::Ok);
+                break;
+            case MsgButtons::YesNo:
+                box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+                box.setDefaultButton(QMessageBox::Yes);
+                box.setEscapeButton(QMessageBox::No);
+                break;
+            case MsgButtons::YesNoCancel:
+                box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+                box.setDefaultButton(QMessageBox::Yes);
+                box.setEscapeButton(QMessageBox::Cancel);
+                break;
+        }
+        switch (box.exec()) {
+            case QMessageBox::Yes:
+                return MsgResult::Yes;
+            case QMessageBox::No:
+                return MsgResult::No;
+            case QMessageBox::Cancel:
+                return MsgResult::Cancel;
+            default:
+                return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Cancel;
+        }
+    }
+    void Beep() override { QApplication::beep(); }
+};
+
+class RealModals final : public ModalService {
+public:
+    int Run(QDialog& dialog) override { return dialog.exec(); }
+};
+
+// "League Division|*.div|TXT (text file)|*.txt" -> "League Division (*.div);;TXT (text file) (*.txt)"
+QString QtFilter(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        out << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+class RealFileDialogs final : public FileDialogService {
+public:
+    std::optional<QString> Save(QWidget* parent, const SaveDialogOptions& options) override {
+        QFileDialog dialog(parent, options.Title, options.Directory, QtFilter(options.Filter));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(options.DefaultExtension);
+        if (!options.OverwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().front();
+    }
+};
+
+class RealCursor final : public CursorService {
+public:
+    void SetBusy(bool busy) override {
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    }
+};
+
+RealMessages realMessages;
+RealModals realModals;
+RealFileDialogs realFileDialogs;
+RealCursor realCursor;
+
+MessageService* messages = &realMessages;
+ModalService* modals = &realModals;
+FileDialogService* fileDialogs = &realFileDialogs;
+CursorService* cursor = &realCursor;
+
+}  // namespace
+
+void InstallMessages(MessageService* service) { messages = service ? service : &realMessages; }
+void InstallModals(ModalService* service) { modals = service ? service : &realModals; }
+void InstallFileDialogs(FileDialogService* service) {
+    fileDialogs = service ? service : &realFileDialogs;
+}
+void InstallCursor(CursorService* service) { cursor = service ? service : &realCursor; }
+
+MsgResult ShowMessage(MsgKind kind, const QString& text, MsgButtons buttons) {
+    return messages->Show(kind, text, buttons);
+}
+void Beep() { messages->Beep(); }
+int RunModal(QDialog& dialog) { return modals->Run(dialog); }
+std::optional<QString> SaveFileDialog(QWidget* parent, const SaveDialogOptions& options) {
+    return fileDialogs->Save(parent, options);
+}
+
+BusyCursor::BusyCursor() { cursor->SetBusy(true); }
+BusyCursor::~BusyCursor() { cursor->SetBusy(false); }
+
+QColor ToQColor(TColor colour) {
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+TColor FromQColor(const QColor& colour) {
+    return static_cast<TColor>(colour.red()) | (static_cast<TColor>(colour.green()) << 8) |
+           (static_cast<TColor>(colour.blue()) << 16);
+}
+
+QFont UiFont(const QString& face, int pixelHeight, bool bold) {
+    QString family = face;
+    if (face == QLatin1String("MS Sans Serif") || face == QLatin1String("Arial"))
+        family = QStringLiteral("Liberation Sans");
+    else if (face == QLatin1String("MS Serif"))
+        family = QStringLiteral("Liberation Serif");
+    QFont font(family);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+void PlaceAt(QWidget& window, QPoint screenPoint) { window.move(screenPoint); }
+
+}  // namespace platform

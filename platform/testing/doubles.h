@@ -1,0 +1,214 @@
+// Test doubles of the platform layer. Each installs itself on construction and puts the real
+// service back on destruction. Unexpected calls and unused expectations fail the test.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "division/dates.h"
+#include "platform/canvas.h"
+#include "platform/platform.h"
+
+namespace platform::testing {
+
+// Message boxes answered from a script, in order. Records every message and beep.
+class ScriptedMessages final : public MessageService {
+public:
+    struct Shown {
+        MsgKind Kind;
+        QString Text;
+        MsgButtons Buttons;
+    };
+
+    ScriptedMessages();
+    ~ScriptedMessages() override;
+
+    // The next message must have this kind and text; it is answered with `answer`.
+    ScriptedMessages& Expect(MsgKind kind, const QString& text, MsgResult answer = MsgResult::Ok);
+    // The next message must have this kind and buttons, with a text that starts with `prefix`.
+    ScriptedMessages& ExpectPrefix(MsgKind kind, const QString& prefix,
+                                   MsgResult answer = MsgResult::Ok);
+
+    MsgResult Show(MsgKind kind, const QString& text, MsgButtons buttons) override;
+    void Beep() override { ++beeps_; }
+
+    int Beeps() const { return beeps_; }
+    void ResetBeeps() { beeps_ = 0; }
+    const std::vector<Shown>& ShownMessages() const { return shown_; }
+    bool AllAnswered() const { return script_.empty(); }
+
+private:
+    struct Expected {
+        MsgKind Kind;
+        QString Text;
+        bool Prefix;
+        MsgResult Answer;
+    };
+    std::deque<Expected> script_;
+    std::vector<Shown> shown_;
+    int beeps_ = 0;
+};
+
+// Modal windows handled by functions of the test, in order. A handler receives the dialog,
+// already shown (so its show-time code has run), and drives it with clicks and keys; the
+// dialog's result is returned to the caller without an event loop. A dialog still visible after
+// its handler fails the test and is rejected.
+class ScriptedModals final : public ModalService {
+public:
+    ScriptedModals();
+    ~ScriptedModals() override;
+
+    template <class D>
+    ScriptedModals& Expect(std::function<void(D&)> handler) {
+        script_.push_back({typeid(D).name(), [handler](QDialog& dialog) {
+                               D* typed = dynamic_cast<D*>(&dialog);
+                               if (!typed) return false;
+                               handler(*typed);
+                               return true;
+                           }});
+        return *this;
+    }
+
+    int Run(QDialog& dialog) override;
+
+    int Shown() const { return shown_; }
+    bool AllShown() const { return script_.empty(); }
+
+private:
+    struct Expected {
+        const char* TypeName;
+        std::function<bool(QDialog&)> Handle;
+    };
+    std::deque<Expected> script_;
+    int shown_ = 0;
+};
+
+// Save dialogs answered with a path or a cancel, in order. Records the options asked with.
+class ScriptedSaveDialog final : public FileDialogService {
+public:
+    ScriptedSaveDialog();
+    ~ScriptedSaveDialog() override;
+
+    ScriptedSaveDialog& Expect(std::optional<QString> answer);
+    std::optional<QString> Save(QWidget* parent, const SaveDialogOptions& options) override;
+
+    const std::vector<SaveDialogOptions>& Asked() const { return asked_; }
+
+private:
+    struct Answer {
+        bool Cancel;
+        QString Path;
+    };
+    std::deque<Answer> script_;
+    std::vector<SaveDialogOptions> asked_;
+};
+
+// Counts busy-cursor changes; fails when the cursor is left busy.
+class RecordingCursor final : public CursorService {
+public:
+    RecordingCursor();
+    ~RecordingCursor() override;
+    void SetBusy(bool busy) override;
+    int BusyTimes() const { return busyTimes_; }
+    bool Busy() const { return depth_ > 0; }
+
+private:
+    int depth_ = 0;
+    int busyTimes_ = 0;
+};
+
+// A fixed today.
+class FixedToday {
+public:
+    explicit FixedToday(double day);
+    FixedToday(int year, int month, int day);
+    ~FixedToday();
+};
+
+// A fixed short date pattern.
+class FixedDateFormat {
+public:
+    explicit FixedDateFormat(ShortDateFormat format);
+    ~FixedDateFormat();
+
+private:
+    ShortDateFormat previous_;
+};
+
+// A temporary AppDir, removed with the object.
+class TempAppDir {
+public:
+    TempAppDir();
+    ~TempAppDir();
+    // With the trailing '/'.
+    std::string Path() const;
+    std::string FilePath(const std::string& name) const { return Path() + name; }
+    QString QPath() const { return QString::fromStdString(Path()); }
+
+private:
+    QTemporaryDir dir_;
+    std::string previous_;
+};
+
+// A canvas that records what is drawn, with fixed text metrics: every character is
+// CharWidth pixels wide and every text TextHeightPx high.
+class RecordingCanvas final : public Canvas {
+public:
+    static constexpr int CharWidth = 7;
+    static constexpr int TextHeightPx = 13;
+
+    enum class OpKind { Text, TextClipped, Line, Rectangle, Ellipse, Fill };
+    struct Op {
+        OpKind Kind;
+        QRect Rect;    // Rectangle, Ellipse, Fill: the corners; TextClipped: the clip
+        QPoint From;   // Line start; Text position
+        QPoint To;     // Line end
+        QString Text;
+        QColor Pen;
+        int PenWidth = 1;
+        QColor Brush;
+        FontSpec Font;
+    };
+
+    void SetFont(const FontSpec& font) override { font_ = font; }
+    FontSpec Font() const override { return font_; }
+    void SetPen(const QColor& colour, int width) override {
+        pen_ = colour;
+        penWidth_ = width;
+    }
+    void SetBrush(const QColor& colour) override { brush_ = colour; }
+    int TextWidth(const QString& text) override {
+        return CharWidth * static_cast<int>(text.size());
+    }
+    int TextHeight(const QString&) override { return TextHeightPx; }
+    void TextOut(int x, int y, const QString& text) override;
+    void TextRect(const QRect& clip, int x, int y, const QString& text) override;
+    void MoveTo(int x, int y) override { pos_ = QPoint(x, y); }
+    void LineTo(int x, int y) override;
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void Ellipse(int x1, int y1, int x2, int y2) override;
+    void FillRect(const QRect& rect) override;
+
+    const std::vector<Op>& Ops() const { return ops_; }
+    // The text operations, in order.
+    std::vector<Op> Texts() const;
+    void Clear() { ops_.clear(); }
+
+private:
+    Op Make(OpKind kind) const;
+    std::vector<Op> ops_;
+    FontSpec font_;
+    QColor pen_ = Qt::black;
+    int penWidth_ = 1;
+    QColor brush_ = Qt::white;
+    QPoint pos_;
+};
+
+}  // namespace platform::testing

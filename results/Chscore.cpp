@@ -1,0 +1,3 @@
+#include "results/Chscore.h"
+
+TfrmChScore::TfrmChScore(QWidget* parent) : QDialog(parent) {}

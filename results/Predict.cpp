@@ -1,0 +1,3 @@
+#include "results/Predict.h"
+
+TfrmPredict::TfrmPredict(QWidget* parent) : QDialog(parent) {}

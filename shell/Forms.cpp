@@ -1,0 +1,6 @@
+#include "shell/forms.h"
+
+Forms& App() {
+    static Forms forms;
+    return forms;
+}

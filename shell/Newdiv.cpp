@@ -1,0 +1,3 @@
+#include "shell/Newdiv.h"
+
+TfrmNew::TfrmNew(QWidget* parent) : QDialog(parent) {}

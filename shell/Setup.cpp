@@ -1,0 +1,3 @@
+#include "shell/Setup.h"
+
+TfrmSetup::TfrmSetup(QWidget* parent) : QDialog(parent) {}
