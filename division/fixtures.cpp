@@ -1,0 +1,46 @@
+#include "division/fixtures.h"
+
+#include <algorithm>
+
+int CyclesFromMeetings(int meetings) { return meetings / 2; }
+
+void GenerateFixtures(Division& div, int cycles) {
+    const int teams = std::clamp(div.TeamCount(), 0, MaxTeams);
+    int m = 0;
+    for (int cycle = 1; cycle <= cycles; ++cycle) {
+        for (int home = 1; home <= teams; ++home) {
+            for (int away = 1; away <= teams; ++away) {
+                if (away == home || m >= MatchCapacity) continue;
+                ++m;
+                TMatchRec& rec = div.Match(m);
+                rec = TMatchRec{};
+                rec.MatchNo = static_cast<std::uint16_t>(m);
+                rec.HomeTeam = static_cast<std::uint8_t>(home);
+                rec.AwayTeam = static_cast<std::uint8_t>(away);
+            }
+        }
+    }
+    std::fill(div.Matches.begin() + m + 1, div.Matches.end(), TMatchRec{});
+    div.Header.MatchCount = static_cast<std::uint16_t>(m);
+}
+
+void BuildNewDivision(const NewDivisionSpec& spec, Division& div) {
+    const int teams = std::min<int>(static_cast<int>(spec.TeamNames.size()), MaxTeams);
+    TDivHeader& h = div.Header;
+    h = TDivHeader{};
+    SetMagic(h);
+    h.Version = CurrentVersion;
+    h.TableName.set(spec.TableName);
+    h.TeamCount = static_cast<std::uint16_t>(teams);
+    h.PointsForWin = static_cast<std::uint8_t>(spec.PointsForWin);
+    h.Relegated = static_cast<std::uint8_t>(spec.Relegated);
+    h.Promoted = static_cast<std::uint8_t>(spec.Promoted);
+    h.OwnTeam = static_cast<std::uint8_t>(spec.OwnTeam);
+    h.SortRules.set("1234");
+    h.PlayoffPlaces = 0;
+
+    for (auto& team : div.Teams) team = TTeamRec{};
+    for (int t = 1; t <= teams; ++t) div.Team(t).TeamName.set(spec.TeamNames[static_cast<size_t>(t - 1)]);
+
+    GenerateFixtures(div, CyclesFromMeetings(spec.Meetings));
+}
