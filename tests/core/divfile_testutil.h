@@ -1,0 +1,79 @@
+// Helpers for the tests of division files: byte files, small divisions, child processes.
+#pragma once
+
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "division/division.h"
+#include "division/fixtures.h"
+
+namespace testutil {
+
+using Bytes = std::vector<std::uint8_t>;
+
+inline Bytes ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const std::string& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Team names "Team 01", "Team 02", ... in team-number order.
+inline NewDivisionSpec SpecWithTeams(int teams, int meetings = 2) {
+    NewDivisionSpec spec;
+    spec.TableName = "Test League";
+    for (int t = 1; t <= teams; ++t)
+        spec.TeamNames.push_back("Team " + std::string(t < 10 ? "0" : "") + std::to_string(t));
+    spec.Meetings = meetings;
+    spec.PointsForWin = 3;
+    spec.OwnTeam = 2;
+    spec.Promoted = 2;
+    spec.Relegated = 3;
+    return spec;
+}
+
+// Runs fn in a forked child and returns the text it produced. With unprivileged set and the
+// tests running as root, the child first becomes the user "nobody", so that file permissions
+// apply to it.
+inline std::string InChild(const std::function<std::string()>& fn, bool unprivileged = false) {
+    int fds[2];
+    if (::pipe(fds) != 0) return "pipe failed";
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        if (unprivileged && ::geteuid() == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(2);
+        }
+        std::string result = fn();
+        ssize_t ignored = ::write(fds[1], result.data(), result.size());
+        (void)ignored;
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string result;
+    char buffer[256];
+    ssize_t n;
+    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0) result.append(buffer, static_cast<size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child failed";
+    return result;
+}
+
+}  // namespace testutil
