@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "division/text.h"
+
+namespace {
+
+TEST(Cp1252, ConvertsBothWays) {
+    struct Case {
+        std::string bytes;
+        const char* utf8;
+    };
+    const Case cases[] = {
+        {"Arsenal", "Arsenal"},
+        {"M\xFCnchen", "M\xC3\xBCnchen"},           // u with diaeresis
+        {"\x80 \x8A\x9E", "\xE2\x82\xAC \xC5\xA0\xC5\xBE"},  // euro sign, S and z with caron
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Cp1252ToUtf8(c.bytes), c.utf8);
+        EXPECT_EQ(FromCp1252(c.bytes), QString::fromUtf8(c.utf8));
+        std::string back;
+        ASSERT_TRUE(ToCp1252(QString::fromUtf8(c.utf8), back)) << c.utf8;
+        EXPECT_EQ(back, c.bytes);
+        EXPECT_TRUE(FitsCp1252(QString::fromUtf8(c.utf8)));
+    }
+}
+
+TEST(Cp1252, RefusesCharactersItCannotHold) {
+    for (const char* utf8 : {"\xE4\xB8\xAD", "Team \xCE\xA9", "\xF0\x9F\x98\x80"}) {
+        std::string bytes = "unchanged";
+        EXPECT_FALSE(ToCp1252(QString::fromUtf8(utf8), bytes)) << utf8;
+        EXPECT_EQ(bytes, "unchanged");
+        EXPECT_FALSE(FitsCp1252(QString::fromUtf8(utf8)));
+    }
+}
+
+}  // namespace
