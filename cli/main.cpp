@@ -1,1 +1,306 @@
-int main() { return 0; }
+// tablewick-cli: lists division files, prints league tables and writes the comma-delimited
+// export, without opening a window. It only reads division files.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "division/dates.h"
+#include "division/division.h"
+#include "division/ioerror.h"
+#include "division/text.h"
+#include "engine/matchdates.h"
+#include "engine/standings.h"
+#include "shell/appdir.h"
+#include "shell/exporttext.h"
+#include "shell/filelist.h"
+
+namespace {
+
+constexpr int ExitOk = 0;
+constexpr int ExitFailure = 1;
+constexpr int ExitUsage = 2;
+
+constexpr char Usage[] =
+    "Usage:\n"
+    "  tablewick-cli list [DIR]\n"
+    "  tablewick-cli table FILE [--predicted] [--home | --away] [--until DATE] [--short]\n"
+    "                           [--possible]\n"
+    "  tablewick-cli export FILE [--what table|results|fixtures|all] [--from DATE] [--to DATE]\n"
+    "                            [--predicted] [--home | --away] [--until DATE] [--short]\n"
+    "                            [--possible] [--output OUT]\n"
+    "  tablewick-cli --help\n"
+    "\n"
+    "Commands:\n"
+    "  list     the division files of DIR (default: the program's directory), one line each:\n"
+    "           file name, a tab, table name\n"
+    "  table    the league table: table name, title row and one row per position,\n"
+    "           comma-delimited, one line each\n"
+    "  export   the export file (CR LF line ends) to OUT, or to standard output\n"
+    "\n"
+    "Options:\n"
+    "  --predicted     count predicted results too (\"Played+Predicted\")\n"
+    "  --home          home games only\n"
+    "  --away          away games only\n"
+    "  --until DATE    count matches up to DATE; \"none\" counts only undated results\n"
+    "                  (default: the latest match date)\n"
+    "  --short         the short table form\n"
+    "  --possible      add the possible-points column\n"
+    "  --what WHAT     table, results, fixtures or all (default: all)\n"
+    "  --from DATE     first match date of the exported results and fixtures\n"
+    "                  (default: the first match date; today when there is none)\n"
+    "  --to DATE       last match date of the exported results and fixtures\n"
+    "                  (default: the latest date of any match; today when there is none)\n"
+    "  --output OUT    write the export to OUT\n"
+    "\n"
+    "DATE is YYYY-MM-DD. Dates are written in the user's short date pattern and names in UTF-8.\n"
+    "Exit status: 0 done, 1 a file could not be read or written, 2 wrong arguments.\n";
+
+struct Options {
+    std::string Command;
+    std::vector<std::string> Operands;
+    int Content = 0;
+    int Selection = 0;
+    std::optional<double> Until;
+    bool ShortTab = false;
+    bool ShowPoss = false;
+    ExportWhat What = ExportWhat::All;
+    std::optional<double> From;
+    std::optional<double> To;
+    std::optional<std::string> Output;
+};
+
+struct UsageError {
+    std::string Message;
+};
+
+// YYYY-MM-DD as a day number.
+std::optional<double> ParseDate(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    int parts[3] = {0, 0, 0};
+    const size_t starts[3] = {0, 5, 8};
+    const size_t lengths[3] = {4, 2, 2};
+    for (int p = 0; p < 3; ++p) {
+        for (size_t i = starts[p]; i < starts[p] + lengths[p]; ++i) {
+            if (text[i] < '0' || text[i] > '9') return std::nullopt;
+            parts[p] = parts[p] * 10 + (text[i] - '0');
+        }
+    }
+    double day = 0;
+    if (!EncodeDay(parts[0], parts[1], parts[2], day)) return std::nullopt;
+    return day;
+}
+
+// Parses the arguments after the program name; --help is answered by the caller.
+Options ParseArguments(const std::vector<std::string>& args) {
+    if (args.empty()) throw UsageError{"no command given"};
+    Options o;
+    o.Command = args[0];
+    if (o.Command != "list" && o.Command != "table" && o.Command != "export")
+        throw UsageError{"unknown command '" + o.Command + "'"};
+    const bool table = o.Command == "table";
+    const bool exporting = o.Command == "export";
+
+    bool home = false;
+    bool away = false;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
+            o.Operands.push_back(arg);
+            continue;
+        }
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw UsageError{"option '" + arg + "' needs a value"};
+            return args[++i];
+        };
+        auto date = [&](const std::string& text) {
+            std::optional<double> day = ParseDate(text);
+            if (!day) throw UsageError{"'" + text + "' is not a date of the form YYYY-MM-DD"};
+            return *day;
+        };
+        const bool tableOption = table || exporting;
+        if (tableOption && arg == "--predicted") {
+            o.Content = ContentPlayedPredicted;
+        } else if (tableOption && arg == "--home") {
+            home = true;
+        } else if (tableOption && arg == "--away") {
+            away = true;
+        } else if (tableOption && arg == "--until") {
+            const std::string& text = value();
+            o.Until = text == "none" ? 0.0 : date(text);
+        } else if (tableOption && arg == "--short") {
+            o.ShortTab = true;
+        } else if (tableOption && arg == "--possible") {
+            o.ShowPoss = true;
+        } else if (exporting && arg == "--what") {
+            const std::string& text = value();
+            if (text == "table")
+                o.What = ExportWhat::Standings;
+            else if (text == "results")
+                o.What = ExportWhat::Results;
+            else if (text == "fixtures")
+                o.What = ExportWhat::Fixtures;
+            else if (text == "all")
+                o.What = ExportWhat::All;
+            else
+                throw UsageError{"--what takes table, results, fixtures or all, not '" + text +
+                                 "'"};
+        } else if (exporting && arg == "--from") {
+            o.From = date(value());
+        } else if (exporting && arg == "--to") {
+            o.To = date(value());
+        } else if (exporting && arg == "--output") {
+            o.Output = value();
+        } else {
+            throw UsageError{"'" + arg + "' is not an option of " + o.Command};
+        }
+    }
+    if (home && away) throw UsageError{"--home and --away exclude each other"};
+    o.Selection = home ? SelectionHomeOnly : away ? SelectionAwayOnly : 0;
+
+    if (o.Command == "list") {
+        if (o.Operands.size() > 1) throw UsageError{"list takes at most one directory"};
+    } else if (o.Operands.size() != 1) {
+        throw UsageError{o.Command + " takes exactly one division file"};
+    }
+    return o;
+}
+
+void Error(const std::string& subject, const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", subject.c_str(), message.c_str());
+}
+
+// Writes text to standard output; false (with the error named) when it fails.
+bool WriteStdout(const std::string& text) {
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+        std::fflush(stdout) != 0) {
+        Error("standard output", IoErrorText(errno != 0 ? errno : EIO));
+        return false;
+    }
+    return true;
+}
+
+// Creates or replaces the file and writes text to it.
+bool WriteFile(const std::string& path, const std::string& text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        Error(path, IoErrorText(errno));
+        return false;
+    }
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            Error(path, IoErrorText(n < 0 ? errno : ENOSPC));
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0) {
+        Error(path, IoErrorText(errno));
+        return false;
+    }
+    return true;
+}
+
+int List(const Options& o) {
+    std::string dir;
+    if (!o.Operands.empty()) {
+        dir = o.Operands[0];
+        if (!QFileInfo(QString::fromStdString(dir)).isDir()) {
+            Error(dir, FileNotFoundText);
+            return ExitFailure;
+        }
+    } else {
+        dir = ResolveAppDir(QCoreApplication::applicationDirPath().toStdString());
+    }
+    const FileScan scan = ScanDivisionFiles(dir);
+    std::string text;
+    for (const DivFileEntry& entry : scan.Listed)
+        text += entry.FileName + '\t' + Cp1252ToUtf8(entry.TableName) + '\n';
+    if (!WriteStdout(text)) return ExitFailure;
+    for (const UnreadableEntry& entry : scan.Unreadable) Error(entry.FileName, entry.Message);
+    if (scan.OldVersionsMet) std::fprintf(stderr, "%s\n", OldVersionMessage);
+    return ExitOk;
+}
+
+// The league table grid's rows 0..TeamCount for the chosen content, selection and cut-off.
+std::vector<std::vector<std::string>> Grid(const Division& div, const Options& o) {
+    const double cutOff = o.Until ? *o.Until : BuildDateTable(div, o.Content).CutOffDate;
+    LeagueTable table;
+    FillTable(div, cutOff, o.Content, o.Selection, table);
+    return TableRows(div, table, o.ShortTab, o.ShowPoss);
+}
+
+std::string JoinFields(const std::vector<std::string>& cp1252Fields) {
+    std::string line;
+    for (size_t i = 0; i < cp1252Fields.size(); ++i) {
+        if (i > 0) line += ',';
+        line += CsvField(Cp1252ToUtf8(cp1252Fields[i]));
+    }
+    return line;
+}
+
+int Table(const Division& div, const Options& o) {
+    std::string text = JoinFields({div.Header.TableName.str()}) + '\n';
+    for (const std::vector<std::string>& row : Grid(div, o)) text += JoinFields(row) + '\n';
+    return WriteStdout(text) ? ExitOk : ExitFailure;
+}
+
+int Export(const Division& div, const Options& o) {
+    ExportRange range =
+        DefaultExportRange(div, BuildDateTable(div, o.Content).MatchDates, Today());
+    if (o.From) range.FromDate = *o.From;
+    if (o.To) range.ToDate = *o.To;
+    const std::string text = ExportText(div, Grid(div, o), o.What, range);
+    if (o.Output) return WriteFile(*o.Output, text) ? ExitOk : ExitFailure;
+    return WriteStdout(text) ? ExitOk : ExitFailure;
+}
+
+int Run(const Options& o) {
+    if (o.Command == "list") return List(o);
+    const std::string& path = o.Operands[0];
+    auto div = std::make_unique<Division>();
+    if (Outcome loaded = LoadDivision(path, *div); !loaded) {
+        Error(path, loaded.message());
+        return ExitFailure;
+    }
+    return o.Command == "table" ? Table(*div, o) : Export(*div, o);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    QCoreApplication app(argc, argv);
+    // The per-user fallback directory is the one the windowed program uses.
+    QCoreApplication::setApplicationName("tablewick");
+
+    for (const std::string& arg : args) {
+        if (arg == "--help") {
+            std::fputs(Usage, stdout);
+            return ExitOk;
+        }
+    }
+    Options options;
+    try {
+        options = ParseArguments(args);
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "tablewick-cli: %s\n\n%s", e.Message.c_str(), Usage);
+        return ExitUsage;
+    }
+    return Run(options);
+}

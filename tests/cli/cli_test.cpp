@@ -1,0 +1,568 @@
+// Runs the real tablewick-cli on division files written by the test and checks its whole output
+// and exit status.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "division/dates.h"
+#include "division/division.h"
+#include "division/fixtures.h"
+
+extern char** environ;
+
+namespace {
+
+struct CliRun {
+    int Status = -1;  // the exit status; -1 when the program did not exit normally
+    std::string Out;
+    std::string Err;
+};
+
+// Runs the program with args; the locale variables of the test's environment are replaced by env.
+CliRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                  const std::vector<std::string>& env) {
+    std::vector<std::string> envStrings;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("LC_", 0) == 0 || entry.rfind("LANG=", 0) == 0 ||
+            entry.rfind("LANGUAGE=", 0) == 0)
+            continue;
+        envStrings.push_back(entry);
+    }
+    envStrings.insert(envStrings.end(), env.begin(), env.end());
+
+    std::vector<std::string> argStrings{program};
+    argStrings.insert(argStrings.end(), args.begin(), args.end());
+    auto pointers = [](std::vector<std::string>& strings) {
+        std::vector<char*> p;
+        for (std::string& s : strings) p.push_back(s.data());
+        p.push_back(nullptr);
+        return p;
+    };
+    std::vector<char*> argv = pointers(argStrings);
+    std::vector<char*> envp = pointers(envStrings);
+
+    int outPipe[2], errPipe[2];
+    if (::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "pipe: " << std::strerror(errno);
+        return {};
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
+    pid_t pid = 0;
+    const int spawned =
+        ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(outPipe[1]);
+    ::close(errPipe[1]);
+
+    CliRun run;
+    if (spawned != 0) {
+        ADD_FAILURE() << "posix_spawn " << program << ": " << std::strerror(spawned);
+        ::close(outPipe[0]);
+        ::close(errPipe[0]);
+        return run;
+    }
+    std::array<pollfd, 2> fds{{{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}}};
+    std::string* sinks[2] = {&run.Out, &run.Err};
+    int open = 2;
+    while (open > 0) {
+        if (::poll(fds.data(), fds.size(), -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        for (size_t i = 0; i < fds.size(); ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+            char buffer[4096];
+            const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
+            if (n > 0) {
+                sinks[i]->append(buffer, static_cast<size_t>(n));
+            } else if (n == 0 || errno != EINTR) {
+                ::close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+CliRun Cli(const std::vector<std::string>& args,
+           const std::vector<std::string>& env = {"LC_ALL=C"}) {
+    return RunProgram(TABLEWICK_CLI, args, env);
+}
+
+std::string Lines(const std::vector<std::string>& lines, const std::string& end) {
+    std::string text;
+    for (const std::string& line : lines) text += line + end;
+    return text;
+}
+std::string Lf(const std::vector<std::string>& lines) { return Lines(lines, "\n"); }
+std::string CrLf(const std::vector<std::string>& lines) { return Lines(lines, "\r\n"); }
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+void WriteAll(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+double Day(int y, int m, int d) { return TryEncodeDay(y, m, d).value(); }
+
+void Set(Division& div, int m, bool played, int hg, int ag, double date) {
+    TMatchRec& rec = div.Match(m);
+    rec.Played = played ? 1 : 0;
+    rec.HomeGoals = static_cast<std::uint8_t>(hg);
+    rec.AwayGoals = static_cast<std::uint8_t>(ag);
+    rec.MatchDate = date;
+}
+
+std::unique_ptr<Division> NewDivision(const std::string& tableName,
+                                      const std::vector<std::string>& teams) {
+    auto div = std::make_unique<Division>();
+    NewDivisionSpec spec;
+    spec.TableName = tableName;
+    spec.TeamNames = teams;
+    spec.Meetings = 2;
+    spec.PointsForWin = 3;
+    BuildNewDivision(spec, *div);
+    return div;
+}
+
+// Four teams meeting twice. Matches: 1 A-B, 2 A-C, 3 A-D, 4 B-A, 5 B-C, 6 B-D, 7 C-A, 8 C-B,
+// 9 C-D, 10 D-A, 11 D-B, 12 D-C.
+std::unique_ptr<Division> Season() {
+    auto div = NewDivision("Sunday League", {"Avon", "Brent", "Cam", "Dee"});
+    Set(*div, 1, true, 2, 0, Day(1996, 8, 17));
+    Set(*div, 9, true, 1, 1, Day(1996, 8, 17));
+    Set(*div, 5, true, 3, 1, Day(1996, 8, 24));
+    Set(*div, 10, true, 0, 1, Day(1996, 8, 24));
+    Set(*div, 2, true, 1, 2, Day(1996, 8, 31));
+    Set(*div, 11, true, 2, 2, 0);                // a played result without a date
+    Set(*div, 3, false, 3, 0, Day(1996, 9, 7));  // predictions
+    Set(*div, 8, false, 0, 1, Day(1996, 9, 14));
+    Set(*div, 12, false, 1, 0, 0);  // a predicted score without a date
+    return div;
+}
+
+// The version-1 layout: a 51-byte header, then the records.
+std::string Version1Bytes(const Division& div) {
+    std::uint8_t head[HeaderSize];
+    EncodeHeader(div.Header, head);
+    head[6] = 1;
+    std::string bytes(reinterpret_cast<const char*>(head), Version1HeaderSize);
+    for (int t = 1; t <= div.TeamCount(); ++t) {
+        std::uint8_t rec[TeamRecSize];
+        EncodeTeam(div.Team(t), rec);
+        bytes.append(reinterpret_cast<const char*>(rec), sizeof rec);
+    }
+    for (int m = 1; m <= div.MatchCount(); ++m) {
+        std::uint8_t rec[MatchRecSize];
+        EncodeMatch(div.Match(m), rec);
+        bytes.append(reinterpret_cast<const char*>(rec), sizeof rec);
+    }
+    return bytes;
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        season_ = Path("season.div");
+        ASSERT_TRUE(SaveDivision(season_, *Season()));
+    }
+    std::string Path(const std::string& name) const {
+        return dir_.filePath(QString::fromStdString(name)).toStdString();
+    }
+
+    QTemporaryDir dir_;
+    std::string season_;
+};
+
+const std::vector<std::string> SeasonTable = {
+    "Sunday League",
+    "Pos,Team,P,W,D,L,F,A,W,D,L,F,A,GD,Pts",
+    "1,Avon,3,1,0,1,3,2,1,0,0,1,0,2,6",
+    "2,Brent,3,1,0,0,3,1,0,1,1,2,4,0,4",
+    "3,Cam,3,0,1,0,1,1,1,0,1,3,4,-1,4",
+    "4,Dee,3,0,1,1,2,3,0,1,0,1,1,-1,2",
+};
+
+TEST_F(CliTest, TableVariants) {
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<std::string> lines;
+    } cases[] = {
+        // The cut-off defaults to the latest played date; the undated result always counts.
+        {{}, SeasonTable},
+        {{"--until", "1996-08-31"}, SeasonTable},
+        {{"--until", "none"},
+         {"Sunday League", "Pos,Team,P,W,D,L,F,A,W,D,L,F,A,GD,Pts",
+          "1,Brent,1,0,0,0,0,0,0,1,0,2,2,0,1", "2,Dee,1,0,1,0,2,2,0,0,0,0,0,0,1",
+          "3,Avon,0,0,0,0,0,0,0,0,0,0,0,0,0", "4,Cam,0,0,0,0,0,0,0,0,0,0,0,0,0"}},
+        {{"--until", "1996-08-24"},
+         {"Sunday League", "Pos,Team,P,W,D,L,F,A,W,D,L,F,A,GD,Pts",
+          "1,Avon,2,1,0,0,2,0,1,0,0,1,0,3,6", "2,Brent,3,1,0,0,3,1,0,1,1,2,4,0,4",
+          "3,Dee,3,0,1,1,2,3,0,1,0,1,1,-1,2", "4,Cam,2,0,1,0,1,1,0,0,1,1,3,-2,1"}},
+        // With predictions the cut-off moves to the latest predicted date.
+        {{"--predicted"},
+         {"Sunday League", "Pos,Team,P,W,D,L,F,A,W,D,L,F,A,GD,Pts",
+          "1,Avon,4,2,0,1,6,2,1,0,0,1,0,5,9", "2,Brent,4,1,0,0,3,1,1,1,1,3,4,1,7",
+          "3,Cam,4,0,1,1,1,2,1,0,1,3,4,-2,4", "4,Dee,4,0,1,1,2,3,0,1,1,1,4,-4,2"}},
+        {{"--possible", "--until", "1996-09-07", "--predicted"},
+         {"Sunday League", "Pos,Team,P,W,D,L,F,A,W,D,L,F,A,GD,Pts,PP",
+          "1,Avon,4,2,0,1,6,2,1,0,0,1,0,5,9,15", "2,Brent,3,1,0,0,3,1,0,1,1,2,4,0,4,13",
+          "3,Cam,3,0,1,0,1,1,1,0,1,3,4,-1,4,13", "4,Dee,4,0,1,1,2,3,0,1,1,1,4,-4,2,8"}},
+        {{"--home", "--short"},
+         {"Sunday League", "Pos,Team,P,W,D,L,F,A,GD,Pts", "1,Brent,1,1,0,0,3,1,2,3",
+          "2,Avon,2,1,0,1,3,2,1,3", "3,Cam,1,0,1,0,1,1,0,1", "4,Dee,2,0,1,1,2,3,-1,1"}},
+        {{"--away", "--short", "--possible"},
+         {"Sunday League", "Pos,Team,P,W,D,L,F,A,GD,Pts,PP", "1,Avon,1,1,0,0,1,0,1,3,18",
+          "2,Cam,2,1,0,1,3,4,-1,3,15", "3,Dee,1,0,1,0,1,1,0,1,16",
+          "4,Brent,2,0,1,1,2,4,-2,1,13"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"table", season_};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliRun run = Cli(args);
+        std::string label;
+        for (const std::string& o : c.options) label += o + " ";
+        EXPECT_EQ(run.Status, 0) << label;
+        EXPECT_EQ(run.Out, Lf(c.lines)) << label;
+        EXPECT_EQ(run.Err, "") << label;
+    }
+}
+
+// The export of the season for the default range 8/17/96 to 9/14/96 (the latest prediction).
+const std::vector<std::string> SeasonResults = {
+    "Match Results",          "Date,Home-Team,Away-Team,For,Against",
+    "8/17/96,Avon,Brent,2,0", "8/31/96,Avon,Cam,1,2",
+    "8/24/96,Brent,Cam,3,1",  "8/17/96,Cam,Dee,1,1",
+    "8/24/96,Dee,Avon,0,1",
+};
+const std::vector<std::string> SeasonFixtures = {
+    "Match Fixtures",
+    "Date,Home-Team,Away-Team,",
+    "9/7/96,Avon,Dee",
+    "9/14/96,Cam,Brent",
+};
+
+std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+TEST_F(CliTest, ExportChoicesAndRanges) {
+    const std::vector<std::string> name = {"Sunday League"};
+    const std::vector<std::string> standings(SeasonTable.begin() + 1, SeasonTable.end());
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {{}, Concat({name, standings, SeasonResults, SeasonFixtures})},
+        {{"--what", "all"}, Concat({name, standings, SeasonResults, SeasonFixtures})},
+        {{"--what", "table"}, Concat({name, standings})},
+        {{"--what", "results"}, Concat({name, SeasonResults})},
+        {{"--what", "fixtures"}, Concat({name, SeasonFixtures})},
+        // The table block follows the table options, as on the League Table page.
+        {{"--what", "table", "--home", "--short"},
+         {"Sunday League", "Pos,Team,P,W,D,L,F,A,GD,Pts", "1,Brent,1,1,0,0,3,1,2,3",
+          "2,Avon,2,1,0,1,3,2,1,3", "3,Cam,1,0,1,0,1,1,0,1", "4,Dee,2,0,1,1,2,3,-1,1"}},
+        // A result on the last day of the range is kept; with the range a day shorter it is not.
+        {{"--what", "results", "--to", "1996-08-31"}, Concat({name, SeasonResults})},
+        {{"--what", "results", "--to", "1996-08-30"},
+         {"Sunday League", "Match Results", "Date,Home-Team,Away-Team,For,Against",
+          "8/17/96,Avon,Brent,2,0", "8/24/96,Brent,Cam,3,1", "8/17/96,Cam,Dee,1,1",
+          "8/24/96,Dee,Avon,0,1"}},
+        {{"--from", "1996-08-24", "--to", "1996-09-07", "--what", "all", "--short"},
+         {"Sunday League", "Pos,Team,P,W,D,L,F,A,GD,Pts", "1,Avon,3,2,0,1,4,2,2,6",
+          "2,Brent,3,1,1,1,5,5,0,4", "3,Cam,3,1,1,1,4,5,-1,4", "4,Dee,3,0,2,1,3,4,-1,2",
+          "Match Results", "Date,Home-Team,Away-Team,For,Against", "8/31/96,Avon,Cam,1,2",
+          "8/24/96,Brent,Cam,3,1", "8/24/96,Dee,Avon,0,1", "Match Fixtures",
+          "Date,Home-Team,Away-Team,", "9/7/96,Avon,Dee"}},
+        // A range that starts after it ends.
+        {{"--what", "all", "--from", "1996-09-01", "--to", "1996-08-01", "--until", "none"},
+         {"Sunday League", "Pos,Team,P,W,D,L,F,A,W,D,L,F,A,GD,Pts",
+          "1,Brent,1,0,0,0,0,0,0,1,0,2,2,0,1", "2,Dee,1,0,1,0,2,2,0,0,0,0,0,0,1",
+          "3,Avon,0,0,0,0,0,0,0,0,0,0,0,0,0", "4,Cam,0,0,0,0,0,0,0,0,0,0,0,0,0",
+          "Match Results", "Date,Home-Team,Away-Team,For,Against", "Match Fixtures",
+          "Date,Home-Team,Away-Team,"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"export", season_};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliRun run = Cli(args);
+        std::string label;
+        for (const std::string& o : c.options) label += o + " ";
+        EXPECT_EQ(run.Status, 0) << label;
+        EXPECT_EQ(run.Out, CrLf(c.lines)) << label;
+        EXPECT_EQ(run.Err, "") << label;
+    }
+}
+
+TEST_F(CliTest, ExportToAFileWritesTheSameBytes) {
+    const std::string out = Path("out.csv");
+    WriteAll(out, std::string(5000, 'x'));  // an existing file is replaced
+    const CliRun run = Cli({"export", season_, "--output", out, "--what", "results"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(ReadAll(out), CrLf(Concat({{"Sunday League"}, SeasonResults})));
+
+    const std::string nowhere = Path("no/such/dir/out.csv");
+    const CliRun failed = Cli({"export", season_, "--output", nowhere});
+    EXPECT_EQ(failed.Status, 1);
+    EXPECT_EQ(failed.Out, "");
+    EXPECT_EQ(failed.Err, nowhere + ": File not found\n");
+}
+
+TEST_F(CliTest, WithoutDatesTheRangeIsTodayToToday) {
+    // Nothing played: the default range is today alone, whatever the predictions hold.
+    const double today = Today();
+    auto div = NewDivision("Quiet League", {"Avon", "Brent", "Cam"});
+    Set(*div, 1, false, 1, 0, today);      // Avon v Brent, predicted for today
+    Set(*div, 4, false, 2, 0, today + 1);  // Brent v Cam, tomorrow
+    Set(*div, 5, false, 0, 0, today - 1);  // Cam v Avon, yesterday
+    const std::string path = Path("quiet.div");
+    ASSERT_TRUE(SaveDivision(path, *div));
+    const CliRun run = Cli({"export", path});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, CrLf({"Quiet League", "Pos,Team,P,W,D,L,F,A,W,D,L,F,A,GD,Pts",
+                             "1,Avon,0,0,0,0,0,0,0,0,0,0,0,0,0",
+                             "2,Brent,0,0,0,0,0,0,0,0,0,0,0,0,0",
+                             "3,Cam,0,0,0,0,0,0,0,0,0,0,0,0,0", "Match Results",
+                             "Date,Home-Team,Away-Team,For,Against", "Match Fixtures",
+                             "Date,Home-Team,Away-Team,",
+                             DayToText(today, {"m/d/yy", '/'}) + ",Avon,Brent"}));
+    EXPECT_EQ(run.Err, "");
+}
+
+TEST_F(CliTest, NamesAreUtf8AndQuotedWhenTheyHoldACommaOrQuote) {
+    // Windows-1252: 0xFC is u-umlaut.
+    auto div = NewDivision("League, \"South\"", {"Avon, Bath", "Br\xFChl", "Cam"});
+    Set(*div, 1, true, 1, 1, Day(1996, 8, 17));
+    Set(*div, 3, false, 0, 0, Day(1996, 8, 18));
+    const std::string path = Path("comma.div");
+    ASSERT_TRUE(SaveDivision(path, *div));
+
+    const CliRun table = Cli({"table", path, "--short"});
+    EXPECT_EQ(table.Status, 0);
+    EXPECT_EQ(table.Out, Lf({"\"League, \"\"South\"\"\"", "Pos,Team,P,W,D,L,F,A,GD,Pts",
+                             "1,\"Avon, Bath\",1,0,1,0,1,1,0,1",
+                             "2,Br\xC3\xBChl,1,0,1,0,1,1,0,1", "3,Cam,0,0,0,0,0,0,0,0"}));
+
+    const CliRun exported = Cli({"export", path, "--what", "all", "--short"});
+    EXPECT_EQ(exported.Status, 0);
+    EXPECT_EQ(exported.Out,
+              CrLf({"\"League, \"\"South\"\"\"", "Pos,Team,P,W,D,L,F,A,GD,Pts",
+                    "1,\"Avon, Bath\",1,0,1,0,1,1,0,1", "2,Br\xC3\xBChl,1,0,1,0,1,1,0,1",
+                    "3,Cam,0,0,0,0,0,0,0,0", "Match Results",
+                    "Date,Home-Team,Away-Team,For,Against",
+                    "8/17/96,\"Avon, Bath\",Br\xC3\xBChl,1,1", "Match Fixtures",
+                    "Date,Home-Team,Away-Team,", "8/18/96,Br\xC3\xBChl,\"Avon, Bath\""}));
+}
+
+TEST_F(CliTest, DatesFollowTheUsersShortDatePattern) {
+    // Qt reads the locale's date pattern from its own data, so the locale need not be installed.
+    const CliRun gb = Cli({"export", season_, "--what", "fixtures"}, {"LC_ALL=en_GB.UTF-8"});
+    EXPECT_EQ(gb.Status, 0);
+    EXPECT_EQ(gb.Out, CrLf({"Sunday League", "Match Fixtures", "Date,Home-Team,Away-Team,",
+                            "07/09/1996,Avon,Dee", "14/09/1996,Cam,Brent"}));
+    const CliRun us = Cli({"export", season_, "--what", "fixtures"}, {"LANG=en_US.UTF-8"});
+    EXPECT_EQ(us.Out, CrLf({"Sunday League", "Match Fixtures", "Date,Home-Team,Away-Team,",
+                            "9/7/96,Avon,Dee", "9/14/96,Cam,Brent"}));
+}
+
+TEST_F(CliTest, OldVersionsAreReadAndNeverWritten) {
+    // Version 1: a 51-byte header; the file's predictions are dropped when it is read.
+    const std::string v1 = Path("v1.div");
+    const std::string v1Bytes = Version1Bytes(*Season());
+    WriteAll(v1, v1Bytes);
+    // Version 2 with the same records: the predicted dates are dropped too.
+    auto season = Season();
+    season->Header.Version = 2;
+    std::string v2Bytes(DivisionFileSize(4, 12), '\0');
+    auto* p = reinterpret_cast<std::uint8_t*>(v2Bytes.data());
+    EncodeHeader(season->Header, p);
+    for (int t = 1; t <= 4; ++t) EncodeTeam(season->Team(t), p + HeaderSize + TeamRecSize * (t - 1));
+    for (int m = 1; m <= 12; ++m)
+        EncodeMatch(season->Match(m), p + HeaderSize + TeamRecSize * 4 + MatchRecSize * (m - 1));
+    const std::string v2 = Path("v2.div");
+    WriteAll(v2, v2Bytes);
+
+    for (const std::string& path : {v1, v2}) {
+        const CliRun run = Cli({"table", path, "--predicted"});
+        EXPECT_EQ(run.Status, 0) << path;
+        EXPECT_EQ(run.Out, Lf(SeasonTable)) << path;
+        EXPECT_EQ(run.Err, "") << path;
+        const CliRun fixtures = Cli({"export", path, "--predicted", "--what", "fixtures"});
+        EXPECT_EQ(fixtures.Out,
+                  CrLf({"Sunday League", "Match Fixtures", "Date,Home-Team,Away-Team,"}))
+            << path;
+    }
+    EXPECT_EQ(ReadAll(v1), v1Bytes);
+    EXPECT_EQ(ReadAll(v2), v2Bytes);
+}
+
+TEST_F(CliTest, UnreadableAndRejectedFilesExitWithStatusOne) {
+    const std::string seasonBytes = ReadAll(season_);
+    const std::string shortFile = Path("short.div");
+    WriteAll(shortFile, seasonBytes.substr(0, seasonBytes.size() - 1));
+    const std::string badMagic = Path("magic.div");
+    WriteAll(badMagic, "\x05" "DIVHX" + seasonBytes.substr(6));
+    const std::string version5 = Path("v5.div");
+    WriteAll(version5, seasonBytes.substr(0, 6) + '\x05' + seasonBytes.substr(7));
+    const std::string tooManyTeams = Path("teams.div");
+    std::string teamsBytes = seasonBytes;
+    teamsBytes[38] = 25;
+    WriteAll(tooManyTeams, teamsBytes);
+    const std::string missing = Path("missing.div");
+    const std::string directory = Path("folder.div");
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(directory)));
+
+    struct Case {
+        std::string path, message;
+    } cases[] = {
+        {missing, "File not found"},          {shortFile, "Read beyond end of file"},
+        {badMagic, "Invalid division file"},  {version5, "Invalid division file"},
+        {tooManyTeams, "Invalid division file"}, {directory, "File access denied"},
+    };
+    for (const Case& c : cases) {
+        for (const char* command : {"table", "export"}) {
+            const CliRun run = Cli({command, c.path});
+            EXPECT_EQ(run.Status, 1) << command << " " << c.path;
+            EXPECT_EQ(run.Out, "") << command << " " << c.path;
+            EXPECT_EQ(run.Err, c.path + ": " + c.message + "\n") << command << " " << c.path;
+        }
+    }
+}
+
+TEST_F(CliTest, ListShowsTablesInFileNameOrder) {
+    QTemporaryDir listDir;
+    ASSERT_TRUE(listDir.isValid());
+    auto at = [&](const std::string& name) {
+        return listDir.filePath(QString::fromStdString(name)).toStdString();
+    };
+    ASSERT_TRUE(SaveDivision(at("B.div"), *NewDivision("Beta", {"X", "Y"})));
+    ASSERT_TRUE(SaveDivision(at("A.div"), *NewDivision("Zeta, \xC9t\xE9", {"X", "Y"})));
+    WriteAll(at("C.div"), Version1Bytes(*NewDivision("One", {"X", "Y"})));
+    const std::string seasonBytes = ReadAll(season_);
+    WriteAll(at("D.div"), seasonBytes.substr(0, 6) + '\x00' + seasonBytes.substr(7));  // version 0
+    WriteAll(at("E.div"), seasonBytes.substr(0, 6) + '\x05' + seasonBytes.substr(7));  // version 5
+    WriteAll(at("F.div"), "\x05" "DIVHX" + seasonBytes.substr(6));  // not a division file
+    WriteAll(at("G.div"), seasonBytes.substr(0, 40));                // shorter than a header
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(at("H.div"))));
+    WriteAll(at("notes.txt"), seasonBytes);
+
+    const CliRun run = Cli({"list", listDir.path().toStdString()});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, "A.div\tZeta, \xC3\x89t\xC3\xA9\nB.div\tBeta\nC.div\tOne\n");
+    EXPECT_EQ(run.Err,
+              "G.div: Read beyond end of file\n"
+              "H.div: File access denied\n"
+              "Old Version files were ignored\n");
+
+    QTemporaryDir empty;
+    const CliRun none = Cli({"list", empty.path().toStdString()});
+    EXPECT_EQ(none.Status, 0);
+    EXPECT_EQ(none.Out, "");
+    EXPECT_EQ(none.Err, "");
+
+    const std::string nowhere = at("no-such-dir");
+    const CliRun missing = Cli({"list", nowhere});
+    EXPECT_EQ(missing.Status, 1);
+    EXPECT_EQ(missing.Out, "");
+    EXPECT_EQ(missing.Err, nowhere + ": File not found\n");
+}
+
+TEST_F(CliTest, ListDefaultsToTheProgramsDirectory) {
+    // A copy of the program beside a division file lists that file.
+    const std::string program = Path("tablewick-cli");
+    ASSERT_TRUE(QFile::copy(TABLEWICK_CLI, QString::fromStdString(program)));
+    ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+    const CliRun run = RunProgram(program, {"list"}, {"LC_ALL=C"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, "season.div\tSunday League\n");
+    EXPECT_EQ(run.Err, "");
+}
+
+TEST_F(CliTest, WrongArgumentsPrintTheUsageAndExitWithStatusTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"show"},
+        {"table"},
+        {"table", season_, season_},
+        {"table", season_, "--what", "all"},
+        {"table", season_, "--output", "x.csv"},
+        {"table", season_, "--home", "--away"},
+        {"table", season_, "--until"},
+        {"table", season_, "--until", "1996-02-30"},
+        {"table", season_, "--until", "17/08/1996"},
+        {"table", season_, "--until", "1996-8-17"},
+        {"table", season_, "--until", "0000-01-01"},
+        {"table", season_, "-p"},
+        {"export"},
+        {"export", season_, "--what", "everything"},
+        {"export", season_, "--from", "yesterday"},
+        {"export", season_, "--to"},
+        {"export", season_, "--unknown"},
+        {"list", "a", "b"},
+        {"list", "--short"},
+    };
+    for (const std::vector<std::string>& args : cases) {
+        std::string label;
+        for (const std::string& a : args) label += a + " ";
+        const CliRun run = Cli(args);
+        EXPECT_EQ(run.Status, 2) << label;
+        EXPECT_EQ(run.Out, "") << label;
+        EXPECT_NE(run.Err.find("Usage:\n  tablewick-cli list [DIR]\n"), std::string::npos)
+            << label << "\n" << run.Err;
+    }
+}
+
+TEST_F(CliTest, HelpPrintsTheUsageOnStandardOutput) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, std::vector<std::string>{"table", "--help"}}) {
+        const CliRun run = Cli(args);
+        EXPECT_EQ(run.Status, 0);
+        EXPECT_EQ(run.Err, "");
+        EXPECT_EQ(run.Out.rfind("Usage:\n", 0), 0u);
+        for (const char* line :
+             {"  tablewick-cli list [DIR]\n",
+              "  tablewick-cli table FILE [--predicted] [--home | --away] [--until DATE]",
+              "  tablewick-cli export FILE [--what table|results|fixtures|all] [--from DATE]"})
+            EXPECT_NE(run.Out.find(line), std::string::npos) << line;
+    }
+}
+
+}  // namespace
