@@ -1,0 +1,87 @@
+#include "shell/Icon.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QtMath>
+
+namespace {
+
+// The regular pentagon of radius r around c, one corner pointing up.
+QPolygonF Pentagon(QPointF c, double r, double turnDegrees = 0) {
+    QPolygonF p;
+    for (int i = 0; i < 5; ++i) {
+        const double a = qDegreesToRadians(-90.0 + turnDegrees + 72.0 * i);
+        p << QPointF(c.x() + r * qCos(a), c.y() + r * qSin(a));
+    }
+    return p;
+}
+
+// Drawn on a 64 x 64 grid and scaled.
+void DrawIcon(QPainter& p) {
+    // Green pitch with a light border.
+    p.setPen(QPen(QColor(20, 90, 30), 2));
+    p.setBrush(QColor(40, 150, 60));
+    p.drawRoundedRect(QRectF(1, 1, 62, 62), 8, 8);
+
+    // A league table: a white sheet with a blue title row and ruled lines.
+    const QRectF sheet(7, 7, 42, 36);
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(sheet);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 60, 200));
+    p.drawRect(QRectF(sheet.left() + 0.5, sheet.top() + 0.5, sheet.width() - 1, 7));
+    p.setBrush(QColor(255, 255, 0));  // the promotion places
+    p.drawRect(QRectF(sheet.left() + 0.5, sheet.top() + 8, sheet.width() - 1, 6.5));
+    p.setPen(QPen(QColor(120, 120, 120), 1));
+    for (double y = sheet.top() + 14.5; y < sheet.bottom(); y += 7)
+        p.drawLine(QPointF(sheet.left(), y), QPointF(sheet.right(), y));
+    for (double x : {sheet.left() + 24, sheet.left() + 33})
+        p.drawLine(QPointF(x, sheet.top() + 7.5), QPointF(x, sheet.bottom()));
+
+    // The football, in front of the sheet's lower right corner.
+    const QPointF c(42, 42);
+    const double r = 17;
+    p.setPen(QPen(Qt::black, 1.5));
+    p.setBrush(Qt::white);
+    p.drawEllipse(c, r, r);
+    QPainterPath clip;
+    clip.addEllipse(c, r - 0.75, r - 0.75);
+    p.save();
+    p.setClipPath(clip);
+    p.setBrush(Qt::black);
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(Pentagon(c, 6.5));
+    // Seams from the middle patch's corners to the patches around the edge.
+    const QPolygonF inner = Pentagon(c, 6.5);
+    const QPolygonF outer = Pentagon(c, r * 0.92, 36);
+    p.setPen(QPen(Qt::black, 1.3));
+    for (int i = 0; i < 5; ++i) {
+        const QPointF corner = inner[i];
+        const QPointF dir = corner - c;
+        p.drawLine(corner, corner + dir * 0.75);
+        p.setPen(Qt::NoPen);
+        p.drawPolygon(Pentagon(outer[i], 5.0, 36));
+        p.setPen(QPen(Qt::black, 1.3));
+    }
+    p.restore();
+}
+
+}  // namespace
+
+QPixmap ProgramPixmap(int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 64.0, size / 64.0);
+    DrawIcon(p);
+    return pixmap;
+}
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128}) icon.addPixmap(ProgramPixmap(size));
+    return icon;
+}

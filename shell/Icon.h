@@ -1,0 +1,10 @@
+// The program's icon, drawn in code: a football over a small league table.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+// The icon at size x size pixels.
+QPixmap ProgramPixmap(int size);
+// The icon at the sizes window frames and task bars ask for.
+QIcon ProgramIcon();
