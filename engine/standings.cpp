@@ -1,14 +1,9 @@
 #include "engine/standings.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
-
-// The counters keep their record widths: 8-bit counts and 16-bit goal sums wrap as stored.
-template <typename T>
-void Add(T& field, int amount) {
-    field = static_cast<T>(field + amount);
-}
 
 std::int16_t GoalsScored(const TStanding& s) {
     return static_cast<std::int16_t>(s.HomeFor + s.AwayFor);
@@ -40,11 +35,23 @@ int GamesPerTeam(const Division& div) {
 }
 
 void FillTable(const Division& div, double cutOff, int content, int selection, LeagueTable& out) {
-    const int teams = div.TeamCount();
-    const int matches = div.MatchCount();
+    // A loaded division has 8 to 24 teams and team numbers in range; the bounds here only
+    // keep a damaged state from writing outside the tables.
+    const int teams = std::clamp(div.TeamCount(), 0, MaxTeams);
+    const int matches = std::clamp(div.MatchCount(), 0, MatchCapacity);
     const int win = div.Header.PointsForWin;
     out.TeamCount = teams;
-    for (int t = 1; t <= teams; ++t) out.Standing[static_cast<size_t>(t)] = TStanding{};
+
+    // Accrual into full-width counters, narrowed to the record widths at the end; the record
+    // fields only ever grow by addition, so they wrap exactly as if added one by one.
+    // Results per team: home won, drawn, lost, then away won, drawn, lost.
+    struct Tally {
+        int Results[6];
+        int HomeFor, HomeAgainst, AwayFor, AwayAgainst;
+    };
+    // Indexed by the 8-bit team numbers of the match records, so any value stays inside.
+    std::array<Tally, 256> tally;
+    tally.fill(Tally{});
 
     const bool withPredicted = content == ContentPlayedPredicted;
     const bool countHome = selection != SelectionAwayOnly;
@@ -55,36 +62,41 @@ void FillTable(const Division& div, double cutOff, int content, int selection, L
         if (rec.Played == 0 && !(withPredicted && rec.MatchDate != 0)) continue;
         const int hg = rec.HomeGoals;
         const int ag = rec.AwayGoals;
+        // 0 home win, 1 draw, 2 away win; computed without a branch, since results do not
+        // follow a pattern the processor could predict.
+        const int outcome = (hg < ag) - (hg > ag) + 1;
         if (countHome) {
-            TStanding& h = out.Standing[rec.HomeTeam];
-            Add(h.Played, 1);
-            Add(h.HomeFor, hg);
-            Add(h.HomeAgainst, ag);
-            if (hg > ag) {
-                Add(h.Points, win);
-                Add(h.HomeWon, 1);
-            } else if (hg == ag) {
-                Add(h.Points, 1);
-                Add(h.HomeDrawn, 1);
-            } else {
-                Add(h.HomeLost, 1);
-            }
+            Tally& h = tally[rec.HomeTeam];
+            ++h.Results[outcome];
+            h.HomeFor += hg;
+            h.HomeAgainst += ag;
         }
         if (countAway) {
-            TStanding& a = out.Standing[rec.AwayTeam];
-            Add(a.Played, 1);
-            Add(a.AwayFor, ag);
-            Add(a.AwayAgainst, hg);
-            if (ag > hg) {
-                Add(a.Points, win);
-                Add(a.AwayWon, 1);
-            } else if (ag == hg) {
-                Add(a.Points, 1);
-                Add(a.AwayDrawn, 1);
-            } else {
-                Add(a.AwayLost, 1);
-            }
+            Tally& a = tally[rec.AwayTeam];
+            ++a.Results[5 - outcome];
+            a.AwayFor += ag;
+            a.AwayAgainst += hg;
         }
+    }
+
+    for (int t = 1; t <= teams; ++t) {
+        const Tally& k = tally[static_cast<size_t>(t)];
+        TStanding& s = out.Standing[static_cast<size_t>(t)];
+        const int played = k.Results[0] + k.Results[1] + k.Results[2] + k.Results[3] +
+                           k.Results[4] + k.Results[5];
+        s.Played = static_cast<std::uint8_t>(played);
+        s.HomeWon = static_cast<std::uint8_t>(k.Results[0]);
+        s.HomeDrawn = static_cast<std::uint8_t>(k.Results[1]);
+        s.HomeLost = static_cast<std::uint8_t>(k.Results[2]);
+        s.HomeFor = static_cast<std::int16_t>(k.HomeFor);
+        s.HomeAgainst = static_cast<std::int16_t>(k.HomeAgainst);
+        s.AwayWon = static_cast<std::uint8_t>(k.Results[3]);
+        s.AwayDrawn = static_cast<std::uint8_t>(k.Results[4]);
+        s.AwayLost = static_cast<std::uint8_t>(k.Results[5]);
+        s.AwayFor = static_cast<std::int16_t>(k.AwayFor);
+        s.AwayAgainst = static_cast<std::int16_t>(k.AwayAgainst);
+        s.Points = static_cast<std::uint16_t>(win * (k.Results[0] + k.Results[3]) + k.Results[1] +
+                                              k.Results[4]);
     }
 
     const int games = GamesPerTeam(div);

@@ -421,6 +421,41 @@ TEST(SortOrder, EqualsAdjacentExchangesOnRandomDivisions) {
     }
 }
 
+// The record fields keep their widths: 8-bit counts and 16-bit goal sums wrap.
+TEST(FillTable, CountersWrapAtTheirRecordWidths) {
+    auto div = MakeDivision(8, 3, "3");
+    for (int i = 0; i < 150; ++i) AddMatch(*div, 1, 2, 255, 0, 0);
+    for (int i = 0; i < 150; ++i) AddMatch(*div, 3, 1, 0, 255, 0);
+    LeagueTable table;
+    FillTable(*div, 0, 0, 0, table);
+    const TStanding& s = table.Standing[1];
+    EXPECT_EQ(s.Played, 300 - 256);
+    EXPECT_EQ(s.HomeWon, 150);
+    EXPECT_EQ(s.AwayWon, 150);
+    EXPECT_EQ(s.HomeFor, 38250 - 65536);
+    EXPECT_EQ(s.AwayFor, 38250 - 65536);
+    EXPECT_EQ(s.Points, 900);
+    EXPECT_EQ(s.GoalDifference, 76500 - 65536);
+    // 300 matches of 8 teams: 74 games a team, and Played is the wrapped 44.
+    EXPECT_EQ(s.PossiblePoints, 900 + 3 * (74 - 44));
+    ASSERT_EQ(table.TableOrder[1], 1);
+    EXPECT_EQ(TableRow(*div, table, 1, false, false)[6], "-27286");
+    EXPECT_EQ(TableRow(*div, table, 1, true, false)[6], "10964");
+}
+
+// Goals scored is a signed 16-bit sum: 35700 goals rank below none.
+TEST(FillTable, GoalsScoredIsASigned16BitSum) {
+    auto div = MakeDivision(8, 3, "3");
+    for (int i = 0; i < 70; ++i) AddMatch(*div, 1, 2, 255, 0, 0);
+    for (int i = 0; i < 70; ++i) AddMatch(*div, 3, 1, 0, 255, 0);
+    LeagueTable table;
+    FillTable(*div, 0, 0, 0, table);
+    EXPECT_EQ(table.Standing[1].HomeFor, 17850);
+    EXPECT_EQ(table.Standing[1].GoalDifference, 35700 - 65536);
+    EXPECT_EQ(Order(table), (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 1}));
+    EXPECT_EQ(TableRow(*div, table, 8, true, false)[6], "-29836");
+}
+
 TEST(TableTitles, LongAndShortWithAndWithoutPossiblePoints) {
     using V = std::vector<std::string>;
     EXPECT_EQ(TableTitles(false, false),
