@@ -1,0 +1,96 @@
+// The league table engine on the largest division: 24 teams meeting four times (1104 matches,
+// all played), sorted by all four rules.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "division/fixtures.h"
+#include "engine/matchdates.h"
+#include "engine/standings.h"
+
+namespace {
+
+constexpr double FirstDay = 738000;
+
+std::unique_ptr<Division> LargestDivision() {
+    NewDivisionSpec spec;
+    spec.TableName = "Bench League";
+    for (int t = 1; t <= MaxTeams; ++t) {
+        char name[16];
+        std::snprintf(name, sizeof name, "Team %02d", t);
+        spec.TeamNames.push_back(name);
+    }
+    spec.Meetings = 4;
+    spec.PointsForWin = 3;
+    auto div = std::make_unique<Division>();
+    BuildNewDivision(spec, *div);
+    div->Header.SortRules.set("1234");
+    // Scores from a fixed pseudo-random sequence, so that no pattern helps the processor
+    // guess the results; dates spread over 92 match days, 12 matches each.
+    std::uint32_t seed = 20240601;
+    auto next = [&seed](std::uint32_t range) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 16) % range;
+    };
+    for (int m = 1; m <= div->MatchCount(); ++m) {
+        TMatchRec& rec = div->Match(m);
+        rec.Played = 1;
+        rec.HomeGoals = static_cast<std::uint8_t>(next(5));
+        rec.AwayGoals = static_cast<std::uint8_t>(next(4));
+        rec.MatchDate = FirstDay + (m * 37) % 92;
+    }
+    return div;
+}
+
+void BM_FillTableLargest(benchmark::State& state) {
+    auto div = LargestDivision();
+    if (div->MatchCount() != 1104) state.SkipWithError("expected 1104 matches");
+    LeagueTable table;
+    for (auto _ : state) {
+        FillTable(*div, FirstDay + 1000, 0, 0, table);
+        benchmark::DoNotOptimize(table);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FillTableLargest);
+
+// The points-progress graph for one team: one FillTable per game, cut off on its date.
+void BM_GraphCallsForOneTeam(benchmark::State& state) {
+    auto div = LargestDivision();
+    const int team = 1;
+    std::vector<double> dates;
+    for (int m = 1; m <= div->MatchCount(); ++m) {
+        const TMatchRec& rec = div->Match(m);
+        if (rec.HomeTeam == team || rec.AwayTeam == team) dates.push_back(rec.MatchDate);
+    }
+    if (dates.size() != 92) state.SkipWithError("expected 92 games");
+    LeagueTable table;
+    for (auto _ : state) {
+        int positions = 0;
+        for (double date : dates) {
+            FillTable(*div, date, 0, 0, table);
+            for (int i = 1; i <= table.TeamCount; ++i)
+                if (table.TableOrder[static_cast<size_t>(i)] == team) positions += i;
+        }
+        benchmark::DoNotOptimize(positions);
+    }
+    const auto calls = static_cast<double>(state.iterations()) * static_cast<double>(dates.size());
+    state.SetItemsProcessed(static_cast<std::int64_t>(calls));
+    state.counters["per_call"] =
+        benchmark::Counter(calls, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_GraphCallsForOneTeam);
+
+void BM_BuildDateTableLargest(benchmark::State& state) {
+    auto div = LargestDivision();
+    for (auto _ : state) {
+        MatchDateList list = BuildDateTable(*div, 0);
+        benchmark::DoNotOptimize(list.CutOffDate);
+    }
+}
+BENCHMARK(BM_BuildDateTableLargest);
+
+}  // namespace
