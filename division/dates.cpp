@@ -13,7 +13,9 @@ constexpr int DaysBeforeMonth[2][13] = {
     {0, 0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335},
 };
 
-bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeap(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 long long DayNumberOf(int year, int month, int day) {
     const long long y = year - 1;
@@ -25,8 +27,12 @@ constexpr long long LastDayNumber = 3652059;  // 31 December 9999
 std::optional<double> g_todayOverride;
 std::optional<ShortDateFormat> g_dateFormat;
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 void AppendNumber(std::string& out, int value, int width) {
     std::string digits = std::to_string(value);
@@ -34,7 +40,9 @@ void AppendNumber(std::string& out, int value, int width) {
     out += digits;
 }
 
-int CurrentYear() { return DecodeDay(Today()).Year; }
+int CurrentYear() {
+    return DecodeDay(Today()).Year;
+}
 
 Outcome NotAValidDate(std::string_view text) {
     return Outcome::Failure("'" + std::string(text) + "' is not a valid date");
@@ -146,7 +154,9 @@ const ShortDateFormat& CurrentDateFormat() {
     return *g_dateFormat;
 }
 
-void SetDateFormat(const ShortDateFormat& format) { g_dateFormat = format; }
+void SetDateFormat(const ShortDateFormat& format) {
+    g_dateFormat = format;
+}
 
 double Today() {
     if (g_todayOverride) return *g_todayOverride;
@@ -156,7 +166,9 @@ double Today() {
     return TryEncodeDay(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday).value_or(0);
 }
 
-void SetTodayOverride(std::optional<double> day) { g_todayOverride = day; }
+void SetTodayOverride(std::optional<double> day) {
+    g_todayOverride = day;
+}
 
 std::string DayToText(double dayNumber, const ShortDateFormat& format) {
     const YearMonthDay ymd = DecodeDay(dayNumber);
@@ -186,7 +198,9 @@ std::string DayToText(double dayNumber, const ShortDateFormat& format) {
     return out;
 }
 
-std::string DayToText(double dayNumber) { return DayToText(dayNumber, CurrentDateFormat()); }
+std::string DayToText(double dayNumber) {
+    return DayToText(dayNumber, CurrentDateFormat());
+}
 
 Outcome TextToDay(std::string_view text, const ShortDateFormat& format, double& dayNumber) {
     long long values[3] = {0, 0, 0};
@@ -278,4 +292,6 @@ Outcome TextToDay(std::string_view text, double& dayNumber) {
     return TextToDay(text, CurrentDateFormat(), dayNumber);
 }
 
-int TwoDigitYearWindowStart() { return CurrentYear() - 50; }
+int TwoDigitYearWindowStart() {
+    return CurrentYear() - 50;
+}

@@ -20,16 +20,16 @@ namespace {
 // Field offsets of the three records.
 namespace hdr {
 constexpr int Magic = 0, Version = 6, TableName = 7, TeamCount = 38, MatchCount = 40,
-              Reserved42 = 42, Reserved44 = 44, Reserved46 = 46, PointsForWin = 47,
-              Relegated = 48, Promoted = 49, OwnTeam = 50, SortRules = 51, PlayoffPlaces = 60,
-              Reserved61 = 61, Reserved62 = 62, End = 64;
+              Reserved42 = 42, Reserved44 = 44, Reserved46 = 46, PointsForWin = 47, Relegated = 48,
+              Promoted = 49, OwnTeam = 50, SortRules = 51, PlayoffPlaces = 60, Reserved61 = 61,
+              Reserved62 = 62, End = 64;
 }
 namespace team {
 constexpr int TeamName = 0, GamesPlayed = 31, TotalPoints = 32, End = 34;
 }
 namespace match {
-constexpr int MatchNo = 0, Played = 2, HomeTeam = 3, AwayTeam = 4, HomeGoals = 5,
-              AwayGoals = 6, MatchDate = 7, End = 15;
+constexpr int MatchNo = 0, Played = 2, HomeTeam = 3, AwayTeam = 4, HomeGoals = 5, AwayGoals = 6,
+              MatchDate = 7, End = 15;
 }
 
 static_assert(hdr::TableName == hdr::Version + 1 && hdr::TeamCount == hdr::TableName + 31 &&
@@ -79,7 +79,7 @@ bool LengthFits(const ShortString<N>& s) {
 
 // A file opened for reading that refuses anything but a regular file and never blocks.
 class ReadFile {
-public:
+  public:
     ~ReadFile() {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -109,13 +109,17 @@ public:
         return Outcome::Success();
     }
 
-private:
+  private:
     int fd_ = -1;
 };
 
-Outcome Invalid() { return Outcome::Failure(InvalidDivisionFileMessage); }
+Outcome Invalid() {
+    return Outcome::Failure(InvalidDivisionFileMessage);
+}
 
-bool IsUsableVersion(int version) { return version >= 1 && version <= CurrentVersion; }
+bool IsUsableVersion(int version) {
+    return version >= 1 && version <= CurrentVersion;
+}
 
 // The header's counts and strings, checked before any record is read into the arrays.
 bool HeaderIsConsistent(const TDivHeader& h) {
@@ -133,12 +137,12 @@ bool HeaderIsConsistent(const TDivHeader& h) {
 std::string SaveErrorText(int savedErrno, QFileDevice::FileError error) {
     if (savedErrno != 0) return IoErrorText(savedErrno);
     switch (error) {
-    case QFileDevice::PermissionsError:
-        return FileAccessDeniedText;
-    case QFileDevice::ResourceError:
-        return DiskFullText;
-    default:
-        return IoErrorText(EIO);
+        case QFileDevice::PermissionsError:
+            return FileAccessDeniedText;
+        case QFileDevice::ResourceError:
+            return DiskFullText;
+        default:
+            return IoErrorText(EIO);
     }
 }
 
@@ -224,7 +228,9 @@ bool HasMagic(const TDivHeader& h) {
     return h.Magic.Length == 5 && std::memcmp(h.Magic.Chars.data(), MagicText, 5) == 0;
 }
 
-void SetMagic(TDivHeader& h) { h.Magic.set(MagicText); }
+void SetMagic(TDivHeader& h) {
+    h.Magic.set(MagicText);
+}
 
 Division::Division() : Matches(static_cast<size_t>(MatchCapacity) + 1) {}
 

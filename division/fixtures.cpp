@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-int CyclesFromMeetings(int meetings) { return meetings / 2; }
+int CyclesFromMeetings(int meetings) {
+    return meetings / 2;
+}
 
 void GenerateFixtures(Division& div, int cycles) {
     const int teams = std::clamp(div.TeamCount(), 0, MaxTeams);
@@ -40,7 +42,8 @@ void BuildNewDivision(const NewDivisionSpec& spec, Division& div) {
     h.PlayoffPlaces = 0;
 
     for (auto& team : div.Teams) team = TTeamRec{};
-    for (int t = 1; t <= teams; ++t) div.Team(t).TeamName.set(spec.TeamNames[static_cast<size_t>(t - 1)]);
+    for (int t = 1; t <= teams; ++t)
+        div.Team(t).TeamName.set(spec.TeamNames[static_cast<size_t>(t - 1)]);
 
     GenerateFixtures(div, CyclesFromMeetings(spec.Meetings));
 }

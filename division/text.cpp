@@ -25,4 +25,6 @@ bool FitsCp1252(const QString& text) {
     return ToCp1252(text, bytes);
 }
 
-std::string Cp1252ToUtf8(std::string_view bytes) { return FromCp1252(bytes).toStdString(); }
+std::string Cp1252ToUtf8(std::string_view bytes) {
+    return FromCp1252(bytes).toStdString();
+}

@@ -24,7 +24,7 @@ std::string HomeDir() {
 
 // mkdir -p: every missing directory along the path, mode 0700 for the ones made here.
 void MakePath(const std::string& dir) {
-    for (size_t slash = dir.find('/', 1); ; slash = dir.find('/', slash + 1)) {
+    for (size_t slash = dir.find('/', 1);; slash = dir.find('/', slash + 1)) {
         const std::string part = slash == std::string::npos ? dir : dir.substr(0, slash);
         if (!part.empty()) ::mkdir(part.c_str(), 0700);
         if (slash == std::string::npos) break;
@@ -46,6 +46,10 @@ std::string ResolveAppDir(const std::string& programDir) {
     return data;
 }
 
-const std::string& AppDir() { return g_appDir; }
+const std::string& AppDir() {
+    return g_appDir;
+}
 
-void SetAppDir(const std::string& dir) { g_appDir = WithSlash(dir); }
+void SetAppDir(const std::string& dir) {
+    g_appDir = WithSlash(dir);
+}

@@ -12,7 +12,9 @@
 
 namespace {
 
-QString IniPath(const std::string& path) { return QFile::decodeName(path.c_str()); }
+QString IniPath(const std::string& path) {
+    return QFile::decodeName(path.c_str());
+}
 
 // The key's number, or nothing when the key is missing or its text is not a number that fits
 // a 32-bit value.
@@ -107,8 +109,10 @@ Outcome WriteSettings(const std::string& iniPath, const Settings& settings) {
     ini.setValue(QStringLiteral("Colour4"), number(settings.Colour4));
     ini.endGroup();
     ini.beginGroup(QStringLiteral("Options"));
-    ini.setValue(QStringLiteral("ShowPoss"), settings.ShowPoss ? QStringLiteral("1") : QStringLiteral("0"));
-    ini.setValue(QStringLiteral("ShortTab"), settings.ShortTab ? QStringLiteral("1") : QStringLiteral("0"));
+    ini.setValue(QStringLiteral("ShowPoss"),
+                 settings.ShowPoss ? QStringLiteral("1") : QStringLiteral("0"));
+    ini.setValue(QStringLiteral("ShortTab"),
+                 settings.ShortTab ? QStringLiteral("1") : QStringLiteral("0"));
     ini.endGroup();
     ini.sync();
     if (ini.status() != QSettings::NoError) return failure;

@@ -1,3 +1,5 @@
+#include "shell/appdir.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,7 +8,6 @@
 #include <cstdlib>
 
 #include "divfile_testutil.h"
-#include "shell/appdir.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ bool IsDirectory(const std::string& path) {
 }
 
 class AppDirTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         root = dir.path().toStdString();

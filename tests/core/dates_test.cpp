@@ -1,3 +1,5 @@
+#include "division/dates.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,17 +9,17 @@
 #include <ctime>
 #include <optional>
 
-#include "division/dates.h"
-
 extern char** environ;
 
 namespace {
 
-double Day(int y, int m, int d) { return TryEncodeDay(y, m, d).value(); }
+double Day(int y, int m, int d) {
+    return TryEncodeDay(y, m, d).value();
+}
 
 // Fixes today for one test.
 class FixedToday {
-public:
+  public:
     explicit FixedToday(double day) { SetTodayOverride(day); }
     ~FixedToday() { SetTodayOverride(std::nullopt); }
 };
@@ -34,10 +36,9 @@ TEST(DayNumbers, EncodeByTheRule) {
         double day;
     };
     const Case cases[] = {
-        {1, 1, 1, 1},           {1, 12, 31, 365},         {4, 12, 31, 1461},
-        {1996, 1, 1, 728659},   {1996, 8, 17, 728888},    {1999, 12, 31, 730119},
-        {2000, 1, 1, 730120},   {2000, 2, 29, 730179},    {2100, 3, 1, 766704},
-        {9999, 12, 31, 3652059},
+        {1, 1, 1, 1},          {1, 12, 31, 365},        {4, 12, 31, 1461},    {1996, 1, 1, 728659},
+        {1996, 8, 17, 728888}, {1999, 12, 31, 730119},  {2000, 1, 1, 730120}, {2000, 2, 29, 730179},
+        {2100, 3, 1, 766704},  {9999, 12, 31, 3652059},
     };
     for (const Case& c : cases) {
         double day = -1;
@@ -153,11 +154,11 @@ TEST(TextToDay, ReadsTheExamples) {
 
 TEST(TextToDay, RejectsAnythingElse) {
     FixedToday fixed(Day(2024, 6, 15));
-    const char* cases[] = {"",          " ",        "8",        "8/",         "/8/17",
-                           "8/17/",     "8/17/96/1", "8/17/96x", "8/17/96 1", "a/b/c",
-                           "2/30/96",   "13/1/96",  "0/1/96",   "1/0/96",     "8-17-96",
-                           "-8/17/96",  "+8/17/96", "8//17",    "1/1/0000",   "1/1/10000",
-                           "1/1/99999999999", "8 17 96"};
+    const char* cases[] = {
+        "",         " ",         "8",        "8/",      "/8/17",    "8/17/",     "8/17/96/1",
+        "8/17/96x", "8/17/96 1", "a/b/c",    "2/30/96", "13/1/96",  "0/1/96",    "1/0/96",
+        "8-17-96",  "-8/17/96",  "+8/17/96", "8//17",   "1/1/0000", "1/1/10000", "1/1/99999999999",
+        "8 17 96"};
     for (const char* text : cases) {
         double day = 42;
         Outcome o = TextToDay(text, Default, day);
@@ -169,8 +170,8 @@ TEST(TextToDay, RejectsAnythingElse) {
 
 // Whatever DayToText writes for a day of the two-digit-year window reads back as that day.
 TEST(TextToDay, ReadsBackEveryDayOfTheWindow) {
-    const ShortDateFormat formats[] = {Default, DayMonthYear4, DayMonthYearDots, GermanStyle,
-                                       YearFirst, {"d mm yyyy", ' '}};
+    const ShortDateFormat formats[] = {Default,     DayMonthYear4, DayMonthYearDots,
+                                       GermanStyle, YearFirst,     {"d mm yyyy", ' '}};
     for (double today : {Day(2024, 6, 15), Day(2050, 1, 1)}) {
         FixedToday fixed(today);
         const int start = TwoDigitYearWindowStart();
@@ -223,7 +224,8 @@ TEST(DateFormat, QtLocalesGiveTheirShortPatterns) {
         {"de_DE", {"dd.mm.yy", '.'}},
     };
     for (const auto& [name, expect] : cases) {
-        const std::string pattern = QLocale(QString::fromLatin1(name)).dateFormat(QLocale::ShortFormat).toStdString();
+        const std::string pattern =
+            QLocale(QString::fromLatin1(name)).dateFormat(QLocale::ShortFormat).toStdString();
         EXPECT_EQ(DateFormatFromLocalePattern(pattern, true), expect) << name << ": " << pattern;
     }
 }
@@ -249,7 +251,8 @@ std::string ProbeDateFormat(const std::vector<std::string>& localeVars) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string var = *e;
-        if (var.rfind("LC_", 0) == 0 || var.rfind("LANG=", 0) == 0 || var.rfind("LANGUAGE=", 0) == 0)
+        if (var.rfind("LC_", 0) == 0 || var.rfind("LANG=", 0) == 0 ||
+            var.rfind("LANGUAGE=", 0) == 0)
             continue;
         env.push_back(var);
     }
@@ -275,7 +278,8 @@ std::string ProbeDateFormat(const std::vector<std::string>& localeVars) {
     std::string out;
     char buffer[512];
     ssize_t n;
-    while ((n = read(fds[0], buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<size_t>(n));
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
+        out.append(buffer, static_cast<size_t>(n));
     close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);

@@ -8,10 +8,10 @@
 #include <cstring>
 #include <memory>
 
+#include "divfile_testutil.h"
 #include "division/division.h"
 #include "division/fixtures.h"
 #include "division/ioerror.h"
-#include "divfile_testutil.h"
 
 using testutil::Bytes;
 using testutil::ReadBytes;
@@ -20,9 +20,11 @@ using testutil::WriteBytes;
 namespace {
 
 class DivisionFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    std::string Path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+    std::string Path(const std::string& name) const {
+        return dir.filePath(QString::fromStdString(name)).toStdString();
+    }
 
     // A saved new division with some results and predictions in it.
     Bytes SavedDivision(int teams, int meetings, const std::string& name = "div.div") {
@@ -80,7 +82,8 @@ TEST(DivisionRecords, HeaderFieldsSitAtTheirOffsets) {
     std::uint8_t b[HeaderSize];
     std::memset(b, 0x55, sizeof b);
     EncodeHeader(h, b);
-    const Bytes expectStart = {0x05, 'D', 'I', 'V', 'H', 'D', 4, 7, 'P', 'r', 'e', 'm', 'i', 'e', 'r'};
+    const Bytes expectStart = {0x05, 'D', 'I', 'V', 'H', 'D', 4,  7,
+                               'P',  'r', 'e', 'm', 'i', 'e', 'r'};
     EXPECT_TRUE(std::equal(expectStart.begin(), expectStart.end(), b));
     EXPECT_EQ(b[36], 0x00);
     EXPECT_EQ(b[37], 0xEE);
@@ -126,7 +129,8 @@ TEST(DivisionRecords, TeamAndMatchFieldsSitAtTheirOffsets) {
     const Bytes expect = {0x02, 0x01, 1, 3, 4, 5, 6};
     EXPECT_TRUE(std::equal(expect.begin(), expect.end(), mb));
     const auto bits = std::bit_cast<std::uint64_t>(728888.0);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(mb[7 + i], static_cast<std::uint8_t>(bits >> (8 * i))) << i;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(mb[7 + i], static_cast<std::uint8_t>(bits >> (8 * i))) << i;
     EXPECT_EQ(DecodeMatch(mb), m);
 }
 
@@ -136,12 +140,9 @@ TEST(DivisionRecords, MagicNeedsTheLengthByteFive) {
         bool magic;
     };
     const Case cases[] = {
-        {{5, 'D', 'I', 'V', 'H', 'D'}, true},
-        {{4, 'D', 'I', 'V', 'H', 'D'}, false},
-        {{6, 'D', 'I', 'V', 'H', 'D'}, false},
-        {{'D', 'I', 'V', 'H', 'D', 0}, false},
-        {{5, 'D', 'I', 'V', 'H', 'd'}, false},
-        {{5, 'X', 'I', 'V', 'H', 'D'}, false},
+        {{5, 'D', 'I', 'V', 'H', 'D'}, true},  {{4, 'D', 'I', 'V', 'H', 'D'}, false},
+        {{6, 'D', 'I', 'V', 'H', 'D'}, false}, {{'D', 'I', 'V', 'H', 'D', 0}, false},
+        {{5, 'D', 'I', 'V', 'H', 'd'}, false}, {{5, 'X', 'I', 'V', 'H', 'D'}, false},
     };
     for (const Case& c : cases) {
         std::uint8_t b[HeaderSize] = {};
@@ -279,7 +280,7 @@ TEST_F(DivisionFileTest, VersionsTwoAndThreeLoseUnplayedDatesButKeepPredictions)
         EXPECT_EQ(div->Match(2).HomeGoals, 2);
         EXPECT_EQ(div->Match(2).AwayGoals, 1);
         EXPECT_EQ(div->Match(1).MatchDate, 728888);  // played: kept
-        EXPECT_EQ(ReadBytes(Path("old.div")), old);   // loading leaves the file alone
+        EXPECT_EQ(ReadBytes(Path("old.div")), old);  // loading leaves the file alone
     }
 }
 
@@ -322,8 +323,16 @@ TEST_F(DivisionFileTest, InconsistentFilesAreRejectedAndTheTargetKept) {
         {"version 5", [](Bytes& b) { b[6] = 5; }},
         {"version 255", [](Bytes& b) { b[6] = 255; }},
         {"no teams", [&](Bytes& b) { put16(b, 38, 0); }},
-        {"one team", [&](Bytes& b) { put16(b, 38, 1); put16(b, 40, 0); }},
-        {"25 teams", [&](Bytes& b) { put16(b, 38, 25); put16(b, 40, 600); }},
+        {"one team",
+         [&](Bytes& b) {
+             put16(b, 38, 1);
+             put16(b, 40, 0);
+         }},
+        {"25 teams",
+         [&](Bytes& b) {
+             put16(b, 38, 25);
+             put16(b, 40, 600);
+         }},
         {"huge team count", [&](Bytes& b) { put16(b, 38, 0xFFFF); }},
         {"match count beyond capacity", [&](Bytes& b) { put16(b, 40, 2209); }},
         {"match count not of the form", [&](Bytes& b) { put16(b, 40, 55); }},
@@ -361,11 +370,16 @@ TEST_F(DivisionFileTest, ShortFilesFailWithReadBeyondEnd) {
         size_t size;
         bool headerReadable;
     };
-    const Case cases[] = {{0, false}, {5, false}, {63, false}, {64, true},
-                          {64 + 8 * 34 - 1, true}, {good.size() - 1, true}};
+    const Case cases[] = {{0, false},
+                          {5, false},
+                          {63, false},
+                          {64, true},
+                          {64 + 8 * 34 - 1, true},
+                          {good.size() - 1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
-        WriteBytes(Path("short.div"), Bytes(good.begin(), good.begin() + static_cast<long>(c.size)));
+        WriteBytes(Path("short.div"),
+                   Bytes(good.begin(), good.begin() + static_cast<long>(c.size)));
         auto into = std::make_unique<Division>();
         auto expect = std::make_unique<Division>();
         FillSentinel(*into);

@@ -1,3 +1,5 @@
+#include "shell/filelist.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,20 +9,22 @@
 #include "divfile_testutil.h"
 #include "division/division.h"
 #include "division/ioerror.h"
-#include "shell/filelist.h"
 
 namespace {
 
 using testutil::Bytes;
 
 class FileListTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    std::string Path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+    std::string Path(const std::string& name) const {
+        return dir.filePath(QString::fromStdString(name)).toStdString();
+    }
     std::string Dir() const { return dir.path().toStdString(); }
 
     // A division file of which only the header matters to the scan.
-    void Header(const std::string& name, const std::string& table, int version = 4, bool magic = true) {
+    void Header(const std::string& name, const std::string& table, int version = 4,
+                bool magic = true) {
         TDivHeader h;
         SetMagic(h);
         if (!magic) h.Magic.Length = 4;
@@ -55,8 +59,9 @@ TEST_F(FileListTest, ListedInByteOrderOfTheFileNames) {
     Header("A.div.div", "longer");
     Header("\xC3\xA9.div", "accented");
     Header("Z.div", "Beta");  // equal table names are both listed
-    const std::vector<std::string> expect = {"A.div=Zeta", "A.div.div=longer", "B.div=Beta",
-                                             "Z.div=Beta", "a.div=small a", "\xC3\xA9.div=accented"};
+    const std::vector<std::string> expect = {"A.div=Zeta",    "A.div.div=longer",
+                                             "B.div=Beta",    "Z.div=Beta",
+                                             "a.div=small a", "\xC3\xA9.div=accented"};
     EXPECT_EQ(Names(ScanDivisionFiles(Dir())), expect);
     EXPECT_EQ(Names(ScanDivisionFiles(Dir() + "/")), expect);
 }
@@ -96,7 +101,8 @@ TEST_F(FileListTest, WrongMagicAndUnusableVersionsAreLeftOut) {
 }
 
 TEST_F(FileListTest, VersionsOneToFourAreListed) {
-    for (int v = 1; v <= 4; ++v) Header("v" + std::to_string(v) + ".div", "Version " + std::to_string(v), v);
+    for (int v = 1; v <= 4; ++v)
+        Header("v" + std::to_string(v) + ".div", "Version " + std::to_string(v), v);
     Header("v5.div", "Version 5", 5);
     Header("v9.div", "Version 9", 9);
     const FileScan scan = ScanDivisionFiles(Dir());
@@ -144,7 +150,8 @@ TEST_F(FileListTest, FileWithoutReadPermissionIsUnreadable) {
 }
 
 TEST_F(FileListTest, MoreThanFiftyFilesAreAllListed) {
-    for (int i = 0; i < 60; ++i) Header("t" + std::to_string(100 + i) + ".div", "Table " + std::to_string(i));
+    for (int i = 0; i < 60; ++i)
+        Header("t" + std::to_string(100 + i) + ".div", "Table " + std::to_string(i));
     const FileScan scan = ScanDivisionFiles(Dir());
     ASSERT_EQ(scan.Listed.size(), 60u);
     EXPECT_EQ(scan.Listed.front().TableName, "Table 0");

@@ -1,3 +1,5 @@
+#include "division/fixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -5,7 +7,6 @@
 
 #include "divfile_testutil.h"
 #include "division/division.h"
-#include "division/fixtures.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ TEST(Fixtures, MatchCountsAndEveryPairing) {
         std::multiset<std::pair<int, int>> pairs;
         for (int m = 1; m <= c.matches; ++m) {
             const TMatchRec& rec = div->Match(m);
-            EXPECT_EQ(rec, (TMatchRec{static_cast<std::uint16_t>(m), 0, rec.HomeTeam, rec.AwayTeam, 0, 0, 0}));
+            EXPECT_EQ(rec, (TMatchRec{static_cast<std::uint16_t>(m), 0, rec.HomeTeam, rec.AwayTeam,
+                                      0, 0, 0}));
             ASSERT_NE(rec.HomeTeam, rec.AwayTeam);
             pairs.insert({rec.HomeTeam, rec.AwayTeam});
         }
@@ -46,7 +48,7 @@ TEST(Fixtures, MatchCountsAndEveryPairing) {
 TEST(Fixtures, MatchNumbersFollowTheNestedOrder) {
     auto div = std::make_unique<Division>();
     BuildNewDivision(testutil::SpecWithTeams(8, 4), *div);
-    const int cases[][3] = {{1, 1, 2}, {7, 1, 8}, {8, 2, 1}, {9, 2, 3}, {56, 8, 7},
+    const int cases[][3] = {{1, 1, 2},  {7, 1, 8},  {8, 2, 1},  {9, 2, 3},  {56, 8, 7},
                             {57, 1, 2}, {63, 1, 8}, {64, 2, 1}, {112, 8, 7}};
     for (const auto& c : cases) {
         EXPECT_EQ(div->Match(c[0]).HomeTeam, c[1]) << c[0];

@@ -1,3 +1,5 @@
+#include "shell/settings.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -6,12 +8,11 @@
 #include <sstream>
 
 #include "divfile_testutil.h"
-#include "shell/settings.h"
 
 namespace {
 
 class SettingsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     std::string Ini() const { return dir.filePath("twick.ini").toStdString(); }
     void WriteText(const std::string& text) const { std::ofstream(Ini()) << text; }
@@ -49,11 +50,20 @@ TEST_F(SettingsTest, ColourValuesAreReadByTheRules) {
         TColor value;
     };
     const Case cases[] = {
-        {"0xFF", 255},      {"0XfF", 255},         {"255", 255},
-        {"abc", 16776960},  {"0x", 16776960},      {"12abc", 16776960},
-        {"0xFG", 16776960}, {"1,2", 16776960},     {"", 16776960},
-        {"-1", 0xFFFFFFFF}, {"0xFFFFFFFF", 0xFFFFFFFF}, {"0x100000000", 16776960},
-        {" 42 ", 42},       {"0", 0},
+        {"0xFF", 255},
+        {"0XfF", 255},
+        {"255", 255},
+        {"abc", 16776960},
+        {"0x", 16776960},
+        {"12abc", 16776960},
+        {"0xFG", 16776960},
+        {"1,2", 16776960},
+        {"", 16776960},
+        {"-1", 0xFFFFFFFF},
+        {"0xFFFFFFFF", 0xFFFFFFFF},
+        {"0x100000000", 16776960},
+        {" 42 ", 42},
+        {"0", 0},
     };
     for (const Case& c : cases) {
         const std::string ini = CaseIni(std::string("[Colours]\nColour3=") + c.text + "\n");
@@ -66,11 +76,11 @@ TEST_F(SettingsTest, FlagsAreOnForAnyNumberButZero) {
         const char* text;
         bool on;
     };
-    const Case cases[] = {{"1", true},    {"2", true},    {"-1", true}, {"0x10", true},
-                          {"0", false},   {"0x0", false}, {"abc", false}, {"", false}};
+    const Case cases[] = {{"1", true},  {"2", true},    {"-1", true},   {"0x10", true},
+                          {"0", false}, {"0x0", false}, {"abc", false}, {"", false}};
     for (const Case& c : cases) {
-        const Settings s =
-            ReadSettings(CaseIni(std::string("[Options]\nShowPoss=") + c.text + "\nShortTab=" + c.text + "\n"));
+        const Settings s = ReadSettings(
+            CaseIni(std::string("[Options]\nShowPoss=") + c.text + "\nShortTab=" + c.text + "\n"));
         EXPECT_EQ(s.ShowPoss, c.on) << c.text;
         EXPECT_EQ(s.ShortTab, c.on) << c.text;
     }
@@ -82,10 +92,18 @@ TEST(SettingNumber, Syntax) {
         bool ok;
         long long value;
     };
-    const Case cases[] = {{"0", true, 0},          {"65535", true, 65535}, {"+7", true, 7},
-                          {"-7", true, -7},        {"0x1f", true, 31},     {"0X1F", true, 31},
-                          {"", false, 0},          {"-", false, 0},        {"0x", false, 0},
-                          {"1.5", false, 0},       {"$FF", false, 0},      {"-0x1", false, 0},
+    const Case cases[] = {{"0", true, 0},
+                          {"65535", true, 65535},
+                          {"+7", true, 7},
+                          {"-7", true, -7},
+                          {"0x1f", true, 31},
+                          {"0X1F", true, 31},
+                          {"", false, 0},
+                          {"-", false, 0},
+                          {"0x", false, 0},
+                          {"1.5", false, 0},
+                          {"$FF", false, 0},
+                          {"-0x1", false, 0},
                           {"99999999999999999999", false, 0}};
     for (const Case& c : cases) {
         long long v = -12345;
@@ -119,7 +137,8 @@ TEST_F(SettingsTest, UnknownSectionsAndKeysSurviveAWrite) {
     WriteText("[Window]\nLeft=10\nTitle=My tables\n\n[Colours]\nColour1=0xFF\nColour9=5\n");
     ASSERT_TRUE(WriteSettings(Ini(), Settings{}).ok());
     const std::string text = ReadText();
-    for (const char* line : {"[Window]\n", "Left=10\n", "Title=My tables\n", "Colour9=5\n", "Colour1=65535\n"})
+    for (const char* line :
+         {"[Window]\n", "Left=10\n", "Title=My tables\n", "Colour9=5\n", "Colour1=65535\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "in:\n" << text;
 }
 

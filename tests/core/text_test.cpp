@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "division/text.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -11,7 +11,7 @@ TEST(Cp1252, ConvertsBothWays) {
     };
     const Case cases[] = {
         {"Arsenal", "Arsenal"},
-        {"M\xFCnchen", "M\xC3\xBCnchen"},           // u with diaeresis
+        {"M\xFCnchen", "M\xC3\xBCnchen"},                    // u with diaeresis
         {"\x80 \x8A\x9E", "\xE2\x82\xAC \xC5\xA0\xC5\xBE"},  // euro sign, S and z with caron
         {"", ""},
     };
