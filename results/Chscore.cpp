@@ -1,3 +1,63 @@
 #include "results/Chscore.h"
 
-TfrmChScore::TfrmChScore(QWidget* parent) : QDialog(parent) {}
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+
+#include "platform/platform.h"
+#include "shell/forms.h"
+
+QSpinBox* NewScoreEdit(QWidget* parent, const QRect& geometry) {
+    auto* edit = new QSpinBox(parent);
+    edit->setGeometry(geometry);
+    edit->setRange(0, 20);
+    // A read-only text keeps the arrows working (a read-only spin box would not step).
+    edit->findChild<QLineEdit*>()->setReadOnly(true);
+    return edit;
+}
+
+TfrmChScore::TfrmChScore(QWidget* parent) : QDialog(parent) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QStringLiteral("Change Score"));
+    setFont(platform::UiFont(QStringLiteral("MS Sans Serif"), 13));
+    setFixedSize(323, 113);
+
+    lblTeams = new QLabel(this);
+    // Two rows of room: the two longest team names do not fit on one.
+    lblTeams->setGeometry(9, 4, 305, 30);
+    lblTeams->setAlignment(Qt::AlignCenter);
+    lblTeams->setTextFormat(Qt::PlainText);
+    lblTeams->setWordWrap(true);
+
+    seFor = NewScoreEdit(this, QRect(96, 40, 49, 24));
+    seAway = NewScoreEdit(this, QRect(178, 40, 49, 24));
+
+    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                              QStringLiteral("OK"), this);
+    BitBtn2->setGeometry(8, 76, 89, 27);
+    BitBtn2->setDefault(true);
+    BitBtn2->setAutoDefault(false);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                              QStringLiteral("&Cancel"), this);
+    BitBtn1->setGeometry(226, 76, 89, 27);
+    BitBtn1->setAutoDefault(false);
+
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmChScore::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    seFor->setFocus();
+}
+
+std::optional<ScoreAnswer> AskChangeScore(const QString& teams, int home, int away) {
+    TfrmChScore& dialog = *App().frmChScore;
+    dialog.lblTeams->setText(teams);
+    dialog.seFor->setValue(home);
+    dialog.seAway->setValue(away);
+    if (platform::RunModal(dialog) != QDialog::Accepted) return std::nullopt;
+    return ScoreAnswer{dialog.seFor->value(), dialog.seAway->value()};
+}
