@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -261,8 +260,7 @@ int Table(const Division& div, const Options& o) {
 }
 
 int Export(const Division& div, const Options& o) {
-    ExportRange range =
-        DefaultExportRange(div, BuildDateTable(div, o.Content).MatchDates, Today());
+    ExportRange range = DefaultExportRange(div, BuildDateTable(div, o.Content).MatchDates, Today());
     if (o.From) range.FromDate = *o.From;
     if (o.To) range.ToDate = *o.To;
     const std::string text = ExportText(div, Grid(div, o), o.What, range);

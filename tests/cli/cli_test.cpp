@@ -2,18 +2,16 @@
 // and exit status.
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -124,8 +122,12 @@ std::string Lines(const std::vector<std::string>& lines, const std::string& end)
     for (const std::string& line : lines) text += line + end;
     return text;
 }
-std::string Lf(const std::vector<std::string>& lines) { return Lines(lines, "\n"); }
-std::string CrLf(const std::vector<std::string>& lines) { return Lines(lines, "\r\n"); }
+std::string Lf(const std::vector<std::string>& lines) {
+    return Lines(lines, "\n");
+}
+std::string CrLf(const std::vector<std::string>& lines) {
+    return Lines(lines, "\r\n");
+}
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -136,7 +138,12 @@ void WriteAll(const std::string& path, const std::string& bytes) {
     out << bytes;
 }
 
-double Day(int y, int m, int d) { return TryEncodeDay(y, m, d).value(); }
+// A length byte of 5 and five letters that are not "DIVHD".
+const std::string WrongMagic = std::string("\x05") + "DIVHX";
+
+double Day(int y, int m, int d) {
+    return TryEncodeDay(y, m, d).value();
+}
 
 void Set(Division& div, int m, bool played, int hg, int ag, double date) {
     TMatchRec& rec = div.Match(m);
@@ -194,7 +201,7 @@ std::string Version1Bytes(const Division& div) {
 }
 
 class CliTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         season_ = Path("season.div");
@@ -247,8 +254,7 @@ TEST_F(CliTest, TableVariants) {
           "2,Avon,2,1,0,1,3,2,1,3", "3,Cam,1,0,1,0,1,1,0,1", "4,Dee,2,0,1,1,2,3,-1,1"}},
         {{"--away", "--short", "--possible"},
          {"Sunday League", "Pos,Team,P,W,D,L,F,A,GD,Pts,PP", "1,Avon,1,1,0,0,1,0,1,3,18",
-          "2,Cam,2,1,0,1,3,4,-1,3,15", "3,Dee,1,0,1,0,1,1,0,1,16",
-          "4,Brent,2,0,1,1,2,4,-2,1,13"}},
+          "2,Cam,2,1,0,1,3,4,-1,3,15", "3,Dee,1,0,1,0,1,1,0,1,16", "4,Brent,2,0,1,1,2,4,-2,1,13"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args{"table", season_};
@@ -314,9 +320,8 @@ TEST_F(CliTest, ExportChoicesAndRanges) {
         {{"--what", "all", "--from", "1996-09-01", "--to", "1996-08-01", "--until", "none"},
          {"Sunday League", "Pos,Team,P,W,D,L,F,A,W,D,L,F,A,GD,Pts",
           "1,Brent,1,0,0,0,0,0,0,1,0,2,2,0,1", "2,Dee,1,0,1,0,2,2,0,0,0,0,0,0,1",
-          "3,Avon,0,0,0,0,0,0,0,0,0,0,0,0,0", "4,Cam,0,0,0,0,0,0,0,0,0,0,0,0,0",
-          "Match Results", "Date,Home-Team,Away-Team,For,Against", "Match Fixtures",
-          "Date,Home-Team,Away-Team,"}},
+          "3,Avon,0,0,0,0,0,0,0,0,0,0,0,0,0", "4,Cam,0,0,0,0,0,0,0,0,0,0,0,0,0", "Match Results",
+          "Date,Home-Team,Away-Team,For,Against", "Match Fixtures", "Date,Home-Team,Away-Team,"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args{"export", season_};
@@ -359,10 +364,9 @@ TEST_F(CliTest, WithoutDatesTheRangeIsTodayToToday) {
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out, CrLf({"Quiet League", "Pos,Team,P,W,D,L,F,A,W,D,L,F,A,GD,Pts",
                              "1,Avon,0,0,0,0,0,0,0,0,0,0,0,0,0",
-                             "2,Brent,0,0,0,0,0,0,0,0,0,0,0,0,0",
-                             "3,Cam,0,0,0,0,0,0,0,0,0,0,0,0,0", "Match Results",
-                             "Date,Home-Team,Away-Team,For,Against", "Match Fixtures",
-                             "Date,Home-Team,Away-Team,",
+                             "2,Brent,0,0,0,0,0,0,0,0,0,0,0,0,0", "3,Cam,0,0,0,0,0,0,0,0,0,0,0,0,0",
+                             "Match Results", "Date,Home-Team,Away-Team,For,Against",
+                             "Match Fixtures", "Date,Home-Team,Away-Team,",
                              DayToText(today, {"m/d/yy", '/'}) + ",Avon,Brent"}));
     EXPECT_EQ(run.Err, "");
 }
@@ -378,18 +382,18 @@ TEST_F(CliTest, NamesAreUtf8AndQuotedWhenTheyHoldACommaOrQuote) {
     const CliRun table = Cli({"table", path, "--short"});
     EXPECT_EQ(table.Status, 0);
     EXPECT_EQ(table.Out, Lf({"\"League, \"\"South\"\"\"", "Pos,Team,P,W,D,L,F,A,GD,Pts",
-                             "1,\"Avon, Bath\",1,0,1,0,1,1,0,1",
-                             "2,Br\xC3\xBChl,1,0,1,0,1,1,0,1", "3,Cam,0,0,0,0,0,0,0,0"}));
+                             "1,\"Avon, Bath\",1,0,1,0,1,1,0,1", "2,Br\xC3\xBChl,1,0,1,0,1,1,0,1",
+                             "3,Cam,0,0,0,0,0,0,0,0"}));
 
     const CliRun exported = Cli({"export", path, "--what", "all", "--short"});
     EXPECT_EQ(exported.Status, 0);
-    EXPECT_EQ(exported.Out,
-              CrLf({"\"League, \"\"South\"\"\"", "Pos,Team,P,W,D,L,F,A,GD,Pts",
-                    "1,\"Avon, Bath\",1,0,1,0,1,1,0,1", "2,Br\xC3\xBChl,1,0,1,0,1,1,0,1",
-                    "3,Cam,0,0,0,0,0,0,0,0", "Match Results",
-                    "Date,Home-Team,Away-Team,For,Against",
-                    "8/17/96,\"Avon, Bath\",Br\xC3\xBChl,1,1", "Match Fixtures",
-                    "Date,Home-Team,Away-Team,", "8/18/96,Br\xC3\xBChl,\"Avon, Bath\""}));
+    EXPECT_EQ(
+        exported.Out,
+        CrLf({"\"League, \"\"South\"\"\"", "Pos,Team,P,W,D,L,F,A,GD,Pts",
+              "1,\"Avon, Bath\",1,0,1,0,1,1,0,1", "2,Br\xC3\xBChl,1,0,1,0,1,1,0,1",
+              "3,Cam,0,0,0,0,0,0,0,0", "Match Results", "Date,Home-Team,Away-Team,For,Against",
+              "8/17/96,\"Avon, Bath\",Br\xC3\xBChl,1,1", "Match Fixtures",
+              "Date,Home-Team,Away-Team,", "8/18/96,Br\xC3\xBChl,\"Avon, Bath\""}));
 }
 
 TEST_F(CliTest, DatesFollowTheUsersShortDatePattern) {
@@ -414,7 +418,8 @@ TEST_F(CliTest, OldVersionsAreReadAndNeverWritten) {
     std::string v2Bytes(DivisionFileSize(4, 12), '\0');
     auto* p = reinterpret_cast<std::uint8_t*>(v2Bytes.data());
     EncodeHeader(season->Header, p);
-    for (int t = 1; t <= 4; ++t) EncodeTeam(season->Team(t), p + HeaderSize + TeamRecSize * (t - 1));
+    for (int t = 1; t <= 4; ++t)
+        EncodeTeam(season->Team(t), p + HeaderSize + TeamRecSize * (t - 1));
     for (int m = 1; m <= 12; ++m)
         EncodeMatch(season->Match(m), p + HeaderSize + TeamRecSize * 4 + MatchRecSize * (m - 1));
     const std::string v2 = Path("v2.div");
@@ -439,7 +444,7 @@ TEST_F(CliTest, UnreadableAndRejectedFilesExitWithStatusOne) {
     const std::string shortFile = Path("short.div");
     WriteAll(shortFile, seasonBytes.substr(0, seasonBytes.size() - 1));
     const std::string badMagic = Path("magic.div");
-    WriteAll(badMagic, "\x05" "DIVHX" + seasonBytes.substr(6));
+    WriteAll(badMagic, WrongMagic + seasonBytes.substr(6));
     const std::string version5 = Path("v5.div");
     WriteAll(version5, seasonBytes.substr(0, 6) + '\x05' + seasonBytes.substr(7));
     const std::string tooManyTeams = Path("teams.div");
@@ -453,9 +458,12 @@ TEST_F(CliTest, UnreadableAndRejectedFilesExitWithStatusOne) {
     struct Case {
         std::string path, message;
     } cases[] = {
-        {missing, "File not found"},          {shortFile, "Read beyond end of file"},
-        {badMagic, "Invalid division file"},  {version5, "Invalid division file"},
-        {tooManyTeams, "Invalid division file"}, {directory, "File access denied"},
+        {missing, "File not found"},
+        {shortFile, "Read beyond end of file"},
+        {badMagic, "Invalid division file"},
+        {version5, "Invalid division file"},
+        {tooManyTeams, "Invalid division file"},
+        {directory, "File access denied"},
     };
     for (const Case& c : cases) {
         for (const char* command : {"table", "export"}) {
@@ -479,8 +487,8 @@ TEST_F(CliTest, ListShowsTablesInFileNameOrder) {
     const std::string seasonBytes = ReadAll(season_);
     WriteAll(at("D.div"), seasonBytes.substr(0, 6) + '\x00' + seasonBytes.substr(7));  // version 0
     WriteAll(at("E.div"), seasonBytes.substr(0, 6) + '\x05' + seasonBytes.substr(7));  // version 5
-    WriteAll(at("F.div"), "\x05" "DIVHX" + seasonBytes.substr(6));  // not a division file
-    WriteAll(at("G.div"), seasonBytes.substr(0, 40));                // shorter than a header
+    WriteAll(at("F.div"), WrongMagic + seasonBytes.substr(6));  // not a division file
+    WriteAll(at("G.div"), seasonBytes.substr(0, 40));           // shorter than a header
     ASSERT_TRUE(QDir().mkdir(QString::fromStdString(at("H.div"))));
     WriteAll(at("notes.txt"), seasonBytes);
 
@@ -546,7 +554,8 @@ TEST_F(CliTest, WrongArgumentsPrintTheUsageAndExitWithStatusTwo) {
         EXPECT_EQ(run.Status, 2) << label;
         EXPECT_EQ(run.Out, "") << label;
         EXPECT_NE(run.Err.find("Usage:\n  tablewick-cli list [DIR]\n"), std::string::npos)
-            << label << "\n" << run.Err;
+            << label << "\n"
+            << run.Err;
     }
 }
 

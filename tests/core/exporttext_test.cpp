@@ -1,3 +1,5 @@
+#include "shell/exporttext.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,15 +10,16 @@
 #include "division/fixtures.h"
 #include "engine/matchdates.h"
 #include "engine/standings.h"
-#include "shell/exporttext.h"
 
 namespace {
 
-double Day(int y, int m, int d) { return TryEncodeDay(y, m, d).value(); }
+double Day(int y, int m, int d) {
+    return TryEncodeDay(y, m, d).value();
+}
 
 // Three teams meeting twice: matches 1..6 are 1v2, 1v3, 2v1, 2v3, 3v1, 3v2, all unplayed.
 std::unique_ptr<Division> ThreeTeams(const std::vector<std::string>& names = {"Avon", "Brent",
-                                                                               "Cam"}) {
+                                                                              "Cam"}) {
     auto div = std::make_unique<Division>();
     NewDivisionSpec spec;
     spec.TableName = "Test League";
@@ -42,14 +45,14 @@ std::vector<std::vector<std::string>> Grid(const Division& div, double cutOff) {
 }
 
 class ExportTextTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         saved_ = CurrentDateFormat();
         SetDateFormat({"m/d/yy", '/'});
     }
     void TearDown() override { SetDateFormat(saved_); }
 
-private:
+  private:
     ShortDateFormat saved_;
 };
 
@@ -180,7 +183,7 @@ TEST_F(ExportTextTest, StartAfterEndGivesHeadingsOnly) {
 
 TEST_F(ExportTextTest, NamesAreConvertedAndQuotedWhereNeeded) {
     // Windows-1252: 0xFC is u-umlaut, 0x80 the euro sign.
-    auto div = ThreeTeams({"Avon, Bath", "Br\xFC" "hl \"B\"", "Cam\x80"});
+    auto div = ThreeTeams({"Avon, Bath", "Br\xFChl \"B\"", "Cam\x80"});
     div->Header.TableName.set("League, South");
     Set(*div, 1, true, 1, 1, Day(1996, 8, 17));
     Set(*div, 3, false, 0, 0, Day(1996, 8, 18));
