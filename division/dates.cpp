@@ -45,7 +45,10 @@ int CurrentYear() {
 }
 
 Outcome NotAValidDate(std::string_view text) {
-    return Outcome::Failure("'" + std::string(text) + "' is not a valid date");
+    std::string message = "'";
+    message.append(text);
+    message.append("' is not a valid date");
+    return Outcome::Failure(std::move(message));
 }
 
 }  // namespace
