@@ -2,6 +2,7 @@
 // export, without opening a window. It only reads division files.
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -259,12 +260,27 @@ int Table(const Division& div, const Options& o) {
     return WriteStdout(text) ? ExitOk : ExitFailure;
 }
 
-int Export(const Division& div, const Options& o) {
+constexpr char SameFileMessage[] = "Will not overwrite the division file with the export";
+
+// True when both paths name one existing file.
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+int Export(const Division& div, const std::string& divisionPath, const Options& o) {
     ExportRange range = DefaultExportRange(div, BuildDateTable(div, o.Content).MatchDates, Today());
     if (o.From) range.FromDate = *o.From;
     if (o.To) range.ToDate = *o.To;
     const std::string text = ExportText(div, Grid(div, o), o.What, range);
-    if (o.Output) return WriteFile(*o.Output, text) ? ExitOk : ExitFailure;
+    if (o.Output) {
+        if (SameFile(*o.Output, divisionPath)) {
+            Error(*o.Output, SameFileMessage);
+            return ExitFailure;
+        }
+        return WriteFile(*o.Output, text) ? ExitOk : ExitFailure;
+    }
     return WriteStdout(text) ? ExitOk : ExitFailure;
 }
 
@@ -276,7 +292,7 @@ int Run(const Options& o) {
         Error(path, loaded.message());
         return ExitFailure;
     }
-    return o.Command == "table" ? Table(*div, o) : Export(*div, o);
+    return o.Command == "table" ? Table(*div, o) : Export(*div, path, o);
 }
 
 }  // namespace

@@ -349,6 +349,13 @@ TEST_F(CliTest, ExportToAFileWritesTheSameBytes) {
     EXPECT_EQ(failed.Status, 1);
     EXPECT_EQ(failed.Out, "");
     EXPECT_EQ(failed.Err, nowhere + ": File not found\n");
+
+    // The division file itself is never overwritten.
+    const std::string before = ReadAll(season_);
+    const CliRun refused = Cli({"export", season_, "--output", season_});
+    EXPECT_EQ(refused.Status, 1);
+    EXPECT_EQ(refused.Err, season_ + ": Will not overwrite the division file with the export\n");
+    EXPECT_EQ(ReadAll(season_), before);
 }
 
 TEST_F(CliTest, WithoutDatesTheRangeIsTodayToToday) {
