@@ -4,14 +4,23 @@
 #include "results/Chscore.h"
 #include "results/Predict.h"
 #include "results/Seldate.h"
-#include "shell/forms.h"
+#include "shell/Icon.h"
+#include "shell/Main.h"
 #include "shell/Newdiv.h"
+#include "shell/forms.h"
 #include "window/Proc.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tablewick"));
+    QApplication::setApplicationName(QStringLiteral("tablewick"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tablewick"));
+    QApplication::setWindowIcon(ProgramIcon());
+
+    // The main window comes first: it finds AppDir, lists the tables (showing any message of
+    // the scan before it is itself shown) and reads the settings.
     Forms& forms = App();
+    TfrmMain frmMain;
+    forms.frmMain = &frmMain;
     TfrmNew frmNew;
     forms.frmNew = &frmNew;
     TfrmProcess frmProcess;
@@ -20,7 +29,10 @@ int main(int argc, char** argv) {
     forms.frmCal = &frmCal;
     TfrmChScore frmChScore;
     forms.frmChScore = &frmChScore;
+    // The export dialog TfrmExport is created here, once it exists.
     TfrmPredict frmPredict;
     forms.frmPredict = &frmPredict;
-    return 0;
+
+    frmMain.show();
+    return app.exec();
 }

@@ -1,0 +1,466 @@
+// The main window: the table list, the rules of Open, the wizard's rebuild, the settings read at
+// start-up, Setup, About and Exit.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "division/division.h"
+#include "division/fixtures.h"
+#include "division/ioerror.h"
+#include "division/text.h"
+#include "platform/testing/doubles.h"
+#include "shell/About.h"
+#include "shell/Main.h"
+#include "shell/Newdiv.h"
+#include "shell/Setup.h"
+#include "shell/forms.h"
+#include "shell/settings.h"
+#include "window/Proc.h"
+
+namespace {
+
+using platform::MsgKind;
+using platform::testing::ScriptedMessages;
+using platform::testing::ScriptedModals;
+using platform::testing::TempAppDir;
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A valid four-team division file; with another version its version byte is changed after.
+void WriteDivision(const std::string& path, const std::string& tableName, int version = 4) {
+    Division div;
+    NewDivisionSpec spec;
+    spec.TableName = tableName;
+    spec.TeamNames = {"Ayr", "Bury", "Crewe", "Derby"};
+    BuildNewDivision(spec, div);
+    ASSERT_TRUE(SaveDivision(path, div).ok()) << path;
+    if (version != CurrentVersion) {
+        std::string bytes = ReadFile(path);
+        bytes[6] = static_cast<char>(version);
+        WriteFile(path, bytes);
+    }
+}
+
+// 64 bytes that start like a header but with another magic string.
+void WriteWrongMagic(const std::string& path) {
+    std::string bytes(HeaderSize, '\0');
+    bytes.replace(0, 6, "\x05" "DIVHX");
+    bytes[6] = 4;
+    bytes.replace(7, 6, "\x05" "Wrong");
+    WriteFile(path, bytes);
+}
+
+QStringList Lines(const TfrmMain& main) {
+    QStringList lines;
+    for (int i = 0; i < main.DivList->count(); ++i) lines << main.DivList->item(i)->text();
+    return lines;
+}
+
+std::vector<std::string> FileNames(const TfrmMain& main) {
+    std::vector<std::string> names;
+    for (const DivFileEntry& e : main.DivFiles) names.push_back(e.FileName);
+    return names;
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App().frmProcess = &process;
+        App().frmNew = &wizard;
+    }
+    void TearDown() override {
+        App() = saved;
+        TheSettings() = Settings();
+    }
+
+    // The main window as the program creates and shows it.
+    std::unique_ptr<TfrmMain> MakeMain() {
+        auto main = std::make_unique<TfrmMain>();
+        App().frmMain = main.get();
+        main->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+        return main;
+    }
+
+    void ClickLine(TfrmMain& main, int row) {
+        const QRect r = main.DivList->visualItemRect(main.DivList->item(row));
+        QTest::mouseClick(main.DivList->viewport(), Qt::LeftButton, {}, r.center());
+    }
+
+    // Expects the division window next, records the entry it was asked to open, and closes it.
+    void ExpectDivisionWindow(TfrmMain& main, int& openIndex, std::string& fileName,
+                              const std::function<void()>& meanwhile = {}) {
+        modals.Expect<TfrmProcess>([&main, &openIndex, &fileName, meanwhile](TfrmProcess& p) {
+            EXPECT_EQ(&p, App().frmProcess);
+            openIndex = main.OpenIndex;
+            fileName.clear();
+            if (openIndex >= 1 && openIndex <= main.ListedCount) {
+                const DivFileEntry& entry = main.DivFiles[static_cast<size_t>(openIndex - 1)];
+                fileName = entry.FileName;
+                // The division window has loaded that entry's file.
+                EXPECT_EQ(p.windowTitle(), "Tablewick - " + FromCp1252(entry.TableName));
+            }
+            if (meanwhile) meanwhile();
+            p.close();
+        });
+    }
+
+    // Selects line `row` (0-based), clicks Open and returns the file that was opened.
+    std::string OpenLine(TfrmMain& main, int row) {
+        int index = 0;
+        std::string file;
+        ExpectDivisionWindow(main, index, file);
+        ClickLine(main, row);
+        QTest::mouseClick(main.btnOpen, Qt::LeftButton);
+        EXPECT_TRUE(modals.AllShown());
+        EXPECT_EQ(index, row + 1);
+        return file;
+    }
+
+    TempAppDir dir;
+    ScriptedMessages messages;
+    ScriptedModals modals;
+    Forms saved = App();
+    TfrmProcess process;
+    TfrmNew wizard;
+};
+
+TEST_F(MainWindowTest, EmptyDirectoryListsNothingAndOpenDoesNothing) {
+    auto main = MakeMain();
+    EXPECT_EQ(main->DivList->count(), 0);
+    EXPECT_EQ(main->ListedCount, 0);
+    EXPECT_FALSE(main->btnOpen->isEnabled());
+
+    QTest::mouseDClick(main->DivList->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+    main->btnOpenClick();
+    QTest::keyClick(main->DivList, Qt::Key_Return);
+    EXPECT_EQ(modals.Shown(), 0);
+    EXPECT_EQ(main->OpenIndex, 0);
+    EXPECT_TRUE(messages.ShownMessages().empty());
+}
+
+TEST_F(MainWindowTest, ListsTableNamesInFileNameOrderAndOpensTheLineChosen) {
+    WriteDivision(dir.FilePath("B.div"), "Beta");
+    WriteDivision(dir.FilePath("A.div"), "Zeta");
+    auto main = MakeMain();
+
+    EXPECT_EQ(Lines(*main), QStringList({"Zeta", "Beta"}));
+    EXPECT_EQ(FileNames(*main), (std::vector<std::string>{"A.div", "B.div"}));
+    EXPECT_EQ(main->ListedCount, 2);
+    EXPECT_TRUE(main->btnOpen->isEnabled());
+    EXPECT_EQ(main->DivList->currentRow(), 0);
+    EXPECT_TRUE(main->DivList->item(0)->isSelected());
+    EXPECT_EQ(main->focusWidget(), main->DivList);
+
+    // The first line, selected at start, opens with Enter (Open is the default button). A file
+    // added meanwhile does not appear: the list is not rebuilt after the division window.
+    int index = 0;
+    std::string file;
+    ExpectDivisionWindow(*main, index, file,
+                         [&] { WriteDivision(dir.FilePath("C.div"), "Gamma"); });
+    QTest::keyClick(main->DivList, Qt::Key_Return);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(file, "A.div");
+    EXPECT_EQ(Lines(*main), QStringList({"Zeta", "Beta"}));
+    EXPECT_EQ(main->ListedCount, 2);
+
+    // A double click on the second line opens B.div.
+    ExpectDivisionWindow(*main, index, file);
+    const QRect second = main->DivList->visualItemRect(main->DivList->item(1));
+    QTest::mouseClick(main->DivList->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseDClick(main->DivList->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_TRUE(modals.AllShown());
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(file, "B.div");
+    EXPECT_EQ(main->focusWidget(), main->DivList);
+}
+
+TEST_F(MainWindowTest, ListLinesAreSixteenPixelsHigh) {
+    WriteDivision(dir.FilePath("a.div"), "One");
+    WriteDivision(dir.FilePath("b.div"), "Two");
+    auto main = MakeMain();
+    EXPECT_EQ(main->DivList->visualItemRect(main->DivList->item(0)).height(), 16);
+    EXPECT_EQ(main->DivList->visualItemRect(main->DivList->item(1)).top(), 16);
+}
+
+struct BadFilesCase {
+    const char* Name;
+    std::vector<int> Versions;  // versions of the bad files; 0 written with a wrong magic
+    bool WrongMagic;
+    bool OldVersionMessage;
+};
+
+void PrintTo(const BadFilesCase& c, std::ostream* os) { *os << c.Name; }
+
+class BadFilesBetweenGoodOnes : public MainWindowTest,
+                                public ::testing::WithParamInterface<BadFilesCase> {};
+
+TEST_P(BadFilesBetweenGoodOnes, GoodTablesListedAndEachLineOpensItsOwnFile) {
+    const BadFilesCase& c = GetParam();
+    WriteDivision(dir.FilePath("A.div"), "Alpha");
+    for (size_t i = 0; i < c.Versions.size(); ++i) {
+        const std::string path = dir.FilePath("B" + std::to_string(i) + ".div");
+        if (c.WrongMagic)
+            WriteWrongMagic(path);
+        else
+            WriteDivision(path, "Bad", c.Versions[i]);
+    }
+    WriteDivision(dir.FilePath("C.div"), "Gamma");
+    if (c.OldVersionMessage)
+        messages.Expect(MsgKind::Information, "Old Version files were ignored");
+
+    auto main = MakeMain();
+    EXPECT_TRUE(messages.AllAnswered());
+    EXPECT_EQ(messages.ShownMessages().size(), c.OldVersionMessage ? 1u : 0u);
+    EXPECT_EQ(Lines(*main), QStringList({"Alpha", "Gamma"}));
+    EXPECT_EQ(OpenLine(*main, 0), "A.div");
+    EXPECT_EQ(OpenLine(*main, 1), "C.div");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scan, BadFilesBetweenGoodOnes,
+    ::testing::Values(BadFilesCase{"WrongMagic", {4}, true, false},
+                      BadFilesCase{"Version5", {5}, false, true},
+                      BadFilesCase{"Version0", {0}, false, true},
+                      BadFilesCase{"SeveralOldVersionsOneMessage", {0, 5, 200}, false, true}),
+    [](const ::testing::TestParamInfo<BadFilesCase>& info) { return info.param.Name; });
+
+TEST_F(MainWindowTest, VersionsOneToFourAreListed) {
+    WriteDivision(dir.FilePath("v1.div"), "One", 1);
+    WriteDivision(dir.FilePath("v2.div"), "Two", 2);
+    WriteDivision(dir.FilePath("v3.div"), "Three", 3);
+    WriteDivision(dir.FilePath("v4.div"), "Four", 4);
+    auto main = MakeMain();
+    EXPECT_EQ(Lines(*main), QStringList({"One", "Two", "Three", "Four"}));
+    EXPECT_EQ(main->ListedCount, 4);
+}
+
+TEST_F(MainWindowTest, TableNamesAreWindows1252) {
+    WriteDivision(dir.FilePath("a.div"), "M\xFCnchen \x80");
+    auto main = MakeMain();
+    EXPECT_EQ(Lines(*main), QStringList({QString::fromUtf8("München €")}));
+}
+
+TEST_F(MainWindowTest, MoreThanFiftyFilesAreAllListed) {
+    for (int i = 0; i < 60; ++i) {
+        const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
+        WriteDivision(dir.FilePath("t" + n + ".div"), "Table " + n);
+    }
+    auto main = MakeMain();
+    EXPECT_EQ(main->ListedCount, 60);
+    EXPECT_EQ(main->DivList->count(), 60);
+    EXPECT_EQ(main->DivList->item(59)->text(), "Table 59");
+    EXPECT_EQ(OpenLine(*main, 59), "t59.div");
+}
+
+TEST_F(MainWindowTest, ExactlyOneTableOpensWithoutASelection) {
+    WriteDivision(dir.FilePath("only.div"), "Only");
+    auto main = MakeMain();
+    main->DivList->clearSelection();
+    main->btnNew->setFocus();
+
+    int index = 0;
+    std::string file;
+    ExpectDivisionWindow(*main, index, file);
+    QTest::mouseClick(main->btnOpen, Qt::LeftButton);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(file, "only.div");
+    EXPECT_EQ(main->focusWidget(), main->DivList);
+}
+
+TEST_F(MainWindowTest, TwoTablesWithoutASelectionWarn) {
+    WriteDivision(dir.FilePath("a.div"), "One");
+    WriteDivision(dir.FilePath("b.div"), "Two");
+    auto main = MakeMain();
+    main->DivList->clearSelection();
+
+    messages.Expect(MsgKind::Warning, "You have not selected a table to open");
+    QTest::mouseClick(main->btnOpen, Qt::LeftButton);
+    EXPECT_TRUE(messages.AllAnswered());
+    EXPECT_EQ(modals.Shown(), 0);
+    EXPECT_EQ(main->OpenIndex, 0);
+}
+
+TEST_F(MainWindowTest, UnreadableEntriesAreReportedOnceAndTheScanGoesOn) {
+    WriteDivision(dir.FilePath("a.div"), "Alpha");
+    WriteFile(dir.FilePath("c.div"), "\x05" "DIVHD\x04");
+    ASSERT_EQ(::mkdir(dir.FilePath("m.div").c_str(), 0700), 0);
+    ASSERT_EQ(::mkfifo(dir.FilePath("p.div").c_str(), 0600), 0);
+    WriteDivision(dir.FilePath("q.div"), "Old", 5);
+    WriteDivision(dir.FilePath("z.div"), "Zulu");
+
+    messages.Expect(MsgKind::Error, QString("c.div: %1\nm.div: %2\np.div: %2")
+                                        .arg(ReadBeyondEndText, FileAccessDeniedText));
+    messages.Expect(MsgKind::Information, "Old Version files were ignored");
+    auto main = MakeMain();
+    EXPECT_EQ(messages.ShownMessages().size(), 2u);
+    EXPECT_EQ(Lines(*main), QStringList({"Alpha", "Zulu"}));
+    EXPECT_EQ(OpenLine(*main, 1), "z.div");
+}
+
+TEST_F(MainWindowTest, TheListIsRebuiltAfterTheWizardWhateverItsResult) {
+    WriteDivision(dir.FilePath("b.div"), "Beta");
+    auto main = MakeMain();
+
+    // Cancelled with nothing made: the same table, selected again.
+    modals.Expect<TfrmNew>([](TfrmNew& w) { w.reject(); });
+    main->DivList->clearSelection();
+    QTest::mouseClick(main->btnNew, Qt::LeftButton);
+    EXPECT_EQ(Lines(*main), QStringList({"Beta"}));
+    EXPECT_TRUE(main->DivList->item(0)->isSelected());
+
+    // A file that appeared while the wizard was open (as when it saved one) is listed after.
+    modals.Expect<TfrmNew>([&](TfrmNew& w) {
+        WriteDivision(dir.FilePath("a.div"), "Alpha");
+        w.reject();
+    });
+    QTest::mouseClick(main->btnNew, Qt::LeftButton);
+    EXPECT_TRUE(modals.AllShown());
+    EXPECT_EQ(Lines(*main), QStringList({"Alpha", "Beta"}));
+    EXPECT_EQ(FileNames(*main), (std::vector<std::string>{"a.div", "b.div"}));
+    EXPECT_EQ(OpenLine(*main, 1), "b.div");
+}
+
+TEST_F(MainWindowTest, TheRebuildAfterTheWizardShowsItsMessagesAndCanEmptyTheList) {
+    WriteDivision(dir.FilePath("b.div"), "Beta");
+    auto main = MakeMain();
+    modals.Expect<TfrmNew>([&](TfrmNew& w) {
+        WriteDivision(dir.FilePath("b.div"), "Beta", 7);
+        w.reject();
+    });
+    messages.Expect(MsgKind::Information, "Old Version files were ignored");
+    QTest::mouseClick(main->btnNew, Qt::LeftButton);
+    EXPECT_TRUE(messages.AllAnswered());
+    EXPECT_EQ(main->DivList->count(), 0);
+    EXPECT_FALSE(main->btnOpen->isEnabled());
+}
+
+TEST_F(MainWindowTest, SettingsAreReadAtStartUp) {
+    WriteFile(dir.FilePath("twick.ini"), "[Colours]\nColour3=0xFF\n[Options]\nShortTab=1\n");
+    auto main = MakeMain();
+    Settings expected;
+    expected.Colour3 = 255;
+    expected.ShortTab = true;
+    EXPECT_EQ(TheSettings(), expected);
+}
+
+TEST_F(MainWindowTest, WithoutASettingsFileTheDefaultsAreRead) {
+    TheSettings().ShowPoss = true;
+    TheSettings().Colour1 = 1;
+    auto main = MakeMain();
+    EXPECT_EQ(TheSettings(), Settings());
+}
+
+TEST_F(MainWindowTest, SetupIsMadeForEachOpeningAndDestroyedAfter) {
+    auto main = MakeMain();
+    QPointer<TfrmSetup> first, second;
+    modals.Expect<TfrmSetup>([&](TfrmSetup& s) {
+        first = &s;
+        s.reject();
+    });
+    modals.Expect<TfrmSetup>([&](TfrmSetup& s) {
+        EXPECT_TRUE(first.isNull());
+        second = &s;
+        s.reject();
+    });
+    QTest::mouseClick(main->btnSetup, Qt::LeftButton);
+    QTest::mouseClick(main->btnSetup, Qt::LeftButton);
+    EXPECT_TRUE(modals.AllShown());
+    EXPECT_TRUE(second.isNull());
+}
+
+TEST_F(MainWindowTest, AboutBoxShowsTheProgramAndClosesWithOk) {
+    auto main = MakeMain();
+    QPointer<TAboutBox> shown;
+    int result = -1;
+    modals.Expect<TAboutBox>([&](TAboutBox& box) {
+        shown = &box;
+        EXPECT_EQ(box.windowTitle(), "About");
+        EXPECT_EQ(box.size(), QSize(298, 213));
+        QStringList texts;
+        for (const QLabel* label : box.findChildren<QLabel*>())
+            if (!label->text().isEmpty()) texts << label->text();
+        for (const char* line : {"Tablewick", "Version 1.4", "Football Tablewick for Windows",
+                                 "By"})
+            EXPECT_TRUE(texts.contains(line)) << line;
+        EXPECT_FALSE(box.ProgramIcon->pixmap().isNull());
+        EXPECT_EQ(box.ProgramIcon->size(), QSize(57, 57));
+        QTest::mouseClick(box.OKButton, Qt::LeftButton);
+        EXPECT_FALSE(box.isVisible());
+        result = box.result();
+    });
+    QTest::mouseClick(main->btnAbout, Qt::LeftButton);
+    EXPECT_TRUE(modals.AllShown());
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_TRUE(shown.isNull());
+}
+
+TEST_F(MainWindowTest, TextsFitTheirControls) {
+    auto main = MakeMain();
+    EXPECT_LE(main->Label1->sizeHint().width(), main->Label1->width());
+    EXPECT_LE(main->Label1->sizeHint().height(), main->Label1->height());
+    for (QPushButton* b :
+         {main->btnOpen, main->btnNew, main->btnAbout, main->btnSetup, main->btnExit}) {
+        EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
+        EXPECT_LE(b->sizeHint().height(), b->height()) << b->text().toStdString();
+        EXPECT_FALSE(b->toolTip().isEmpty());
+    }
+    TAboutBox box;
+    for (const QLabel* label : box.findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) continue;
+        EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+        EXPECT_LE(label->sizeHint().height(), label->height()) << label->text().toStdString();
+    }
+}
+
+class MainWindowCloses : public MainWindowTest,
+                         public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MainWindowCloses, ExitAndEscapeCloseTheMainWindowAndEndTheLoop) {
+    WriteDivision(dir.FilePath("a.div"), "Alpha");
+    auto main = MakeMain();
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    QTimer::singleShot(0, main.get(), [&] {
+        if (GetParam())
+            QTest::mouseClick(main->btnExit, Qt::LeftButton);
+        else
+            QTest::keyClick(main->DivList, Qt::Key_Escape);
+    });
+    // A watchdog, so that a window that stays open fails instead of hanging the test.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(10000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(lastClosed.count(), 1);
+    EXPECT_EQ(modals.Shown(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Close, MainWindowCloses, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "ExitButton" : "EscapeKey";
+                         });
+
+}  // namespace
