@@ -1,10 +1,73 @@
-// The new division wizard.
+// The new division wizard: table name and options, team names, own team and places; on Finish
+// it builds the division with its fixture list and writes it to the file the user names.
 #pragma once
 
 #include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QStackedWidget;
 
 class TfrmNew : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmNew(QWidget* parent = nullptr);
+
+    // The page shown: 0 introduction, 1 to 3 the steps.
+    int WizardStep = 0;
+    // The number of team names to enter, taken from page 1 when leaving it with Next.
+    int RequiredTeams = 0;
+
+    QStackedWidget* Notebook1 = nullptr;
+    QPushButton* btnCancel = nullptr;
+    QPushButton* btnBack = nullptr;
+    QPushButton* btnNext = nullptr;
+    QPushButton* btnFinish = nullptr;
+
+    // Page 0.
+    QLabel* imgPicture = nullptr;
+    // Page 1.
+    QLineEdit* TableName = nullptr;
+    QSpinBox* edtTeams = nullptr;
+    QRadioButton* rbtTwo = nullptr;
+    QRadioButton* rbtThree = nullptr;
+    QSpinBox* sePlayTimes = nullptr;
+    // Page 2.
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* btnAdd = nullptr;
+    QListWidget* TeamList = nullptr;
+    QPushButton* btnEdit = nullptr;
+    QLabel* panRemain = nullptr;
+    // Page 3.
+    QListWidget* ChooseList = nullptr;
+    QSpinBox* spnUp = nullptr;
+    QSpinBox* spnDown = nullptr;
+
+    void FormShow();
+    void btnNextClick();
+    void btnBackClick();
+    void Notebook1PageChanged();
+    void btnAddClick();
+    void btnEditClick();
+    void UpdateRemaining();
+    void btnFinishClick();
+    void btnCancelClick();
+
+    // The team list's order: case-insensitive, the exact comparison deciding between names that
+    // differ only in case.
+    static bool TeamNameLess(const QString& a, const QString& b);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Enter in Edit1; true when the key was taken.
+    bool Edit1KeyPress(int key);
+    void ShowPage(int page);
+    void UpdateAddState();
 };
