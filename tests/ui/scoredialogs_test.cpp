@@ -52,14 +52,14 @@ void Keys(QWidget* widget, Qt::Key key, int times) {
     for (int i = 0; i < times; ++i) QTest::keyClick(widget, key);
 }
 
-class DialogTest : public ::testing::Test {
+class ScoreDialogTest : public ::testing::Test {
 public:
-    DialogTest() {
+    ScoreDialogTest() {
         App().frmCal = &cal;
         App().frmChScore = &chScore;
         App().frmPredict = &predict;
     }
-    ~DialogTest() override {
+    ~ScoreDialogTest() override {
         App().frmCal = nullptr;
         App().frmChScore = nullptr;
         App().frmPredict = nullptr;
@@ -78,22 +78,22 @@ public:
 struct ScoreDialog {
     const char* Name;
     QString Caption;
-    std::function<QDialog&(DialogTest&)> Dialog;
+    std::function<QDialog&(ScoreDialogTest&)> Dialog;
     std::function<QSpinBox*(QDialog&)> Home, Away;
     std::function<QPushButton*(QDialog&)> Ok, Cancel;
     // Fills the dialog through its helper, lets `handler` drive it and returns the outcome.
-    std::function<std::optional<Goals>(DialogTest&, int, int, std::function<void(QDialog&)>)> Ask;
+    std::function<std::optional<Goals>(ScoreDialogTest&, int, int, std::function<void(QDialog&)>)> Ask;
 };
 
 const ScoreDialog ChangeScore{
     "change score",
     QStringLiteral("Change Score"),
-    [](DialogTest& t) -> QDialog& { return t.chScore; },
+    [](ScoreDialogTest& t) -> QDialog& { return t.chScore; },
     [](QDialog& d) { return static_cast<TfrmChScore&>(d).seFor; },
     [](QDialog& d) { return static_cast<TfrmChScore&>(d).seAway; },
     [](QDialog& d) { return static_cast<TfrmChScore&>(d).BitBtn2; },
     [](QDialog& d) { return static_cast<TfrmChScore&>(d).BitBtn1; },
-    [](DialogTest& t, int home, int away,
+    [](ScoreDialogTest& t, int home, int away,
        std::function<void(QDialog&)> handler) -> std::optional<Goals> {
         t.modals.Expect<TfrmChScore>([handler](TfrmChScore& d) {
             EXPECT_EQ(d.lblTeams->text(), QStringLiteral("Arsenal v Chelsea"));
@@ -109,12 +109,12 @@ const ScoreDialog ChangeScore{
 const ScoreDialog PredictScore{
     "predict score",
     QStringLiteral("Predict Score"),
-    [](DialogTest& t) -> QDialog& { return t.predict; },
+    [](ScoreDialogTest& t) -> QDialog& { return t.predict; },
     [](QDialog& d) { return static_cast<TfrmPredict&>(d).seFor; },
     [](QDialog& d) { return static_cast<TfrmPredict&>(d).seAway; },
     [](QDialog& d) { return static_cast<TfrmPredict&>(d).btnOK; },
     [](QDialog& d) { return static_cast<TfrmPredict&>(d).btnCancel; },
-    [](DialogTest& t, int home, int away,
+    [](ScoreDialogTest& t, int home, int away,
        std::function<void(QDialog&)> handler) -> std::optional<Goals> {
         t.modals.Expect<TfrmPredict>([handler](TfrmPredict& d) {
             EXPECT_EQ(d.lblTeams->text(), QStringLiteral("Arsenal v Chelsea"));
@@ -131,7 +131,7 @@ const ScoreDialog PredictScore{
 
 const ScoreDialog* const BothDialogs[] = {&ChangeScore, &PredictScore};
 
-TEST_F(DialogTest, ScoreEditsStopAtZeroAndTwentyByKeysAndArrows) {
+TEST_F(ScoreDialogTest, ScoreEditsStopAtZeroAndTwentyByKeysAndArrows) {
     for (const ScoreDialog* dialog : BothDialogs) {
         SCOPED_TRACE(dialog->Name);
         const auto outcome = dialog->Ask(*this, 18, 2, [&](QDialog& d) {
@@ -154,7 +154,7 @@ TEST_F(DialogTest, ScoreEditsStopAtZeroAndTwentyByKeysAndArrows) {
     }
 }
 
-TEST_F(DialogTest, ScoreDialogsOpenOnTheHomeGoalsWhichCannotBeTyped) {
+TEST_F(ScoreDialogTest, ScoreDialogsOpenOnTheHomeGoalsWhichCannotBeTyped) {
     for (const ScoreDialog* dialog : BothDialogs) {
         SCOPED_TRACE(dialog->Name);
         const auto outcome = dialog->Ask(*this, 3, 4, [&](QDialog& d) {
@@ -174,7 +174,7 @@ TEST_F(DialogTest, ScoreDialogsOpenOnTheHomeGoalsWhichCannotBeTyped) {
     }
 }
 
-TEST_F(DialogTest, ScoreDialogsReturnNothingUnlessLeftWithOk) {
+TEST_F(ScoreDialogTest, ScoreDialogsReturnNothingUnlessLeftWithOk) {
     enum class Leave { OkButton, Enter, CancelButton, Escape, CloseBox };
     struct Case {
         Leave Way;
@@ -218,7 +218,7 @@ TEST_F(DialogTest, ScoreDialogsReturnNothingUnlessLeftWithOk) {
     }
 }
 
-TEST_F(DialogTest, PredictDateButtonWithNoDateOpensOnTodayAndEscapeKeepsItEmpty) {
+TEST_F(ScoreDialogTest, PredictDateButtonWithNoDateOpensOnTodayAndEscapeKeepsItEmpty) {
     // The picker last showed another day.
     modals.Expect<TfrmCal>([](TfrmCal& picker) { picker.reject(); });
     EXPECT_EQ(PickDate(TryEncodeDay(1996, 5, 5).value(), QPoint(0, 0)), 0);
@@ -240,7 +240,7 @@ TEST_F(DialogTest, PredictDateButtonWithNoDateOpensOnTodayAndEscapeKeepsItEmpty)
     EXPECT_EQ(*answer, (PredictAnswer{2, 1, QString()}));
 }
 
-TEST_F(DialogTest, PredictDateButtonOpensOnTheDateShownAndShowsThePick) {
+TEST_F(ScoreDialogTest, PredictDateButtonOpensOnTheDateShownAndShowsThePick) {
     modals.Expect<TfrmPredict>([this](TfrmPredict& d) {
         modals.Expect<TfrmCal>([](TfrmCal& picker) {
             EXPECT_EQ(picker.Calendar1->selectedDate(), QDate(1998, 12, 28));
@@ -272,7 +272,7 @@ TEST_F(DialogTest, PredictDateButtonOpensOnTheDateShownAndShowsThePick) {
     EXPECT_EQ(*answer, (PredictAnswer{0, 3, QStringLiteral("29.12.1998")}));
 }
 
-TEST_F(DialogTest, PredictDateThatDoesNotReadBackIsReportedAndOpensNoPicker) {
+TEST_F(ScoreDialogTest, PredictDateThatDoesNotReadBackIsReportedAndOpensNoPicker) {
     messages.Expect(platform::MsgKind::Error, QStringLiteral("'0/0/00' is not a valid date"));
     modals.Expect<TfrmPredict>([](TfrmPredict& d) {
         QTest::mouseClick(d.btnDate, Qt::LeftButton);

@@ -53,13 +53,13 @@ void Key(TfrmCal& cal, Qt::Key key) { QTest::keyClick(View(cal), key); }
 
 QDate Shown(TfrmCal& cal) { return cal.Calendar1->selectedDate(); }
 
-class PickerTest : public ::testing::Test {
+class DatePickerTest : public ::testing::Test {
 protected:
-    PickerTest() {
+    DatePickerTest() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         App().frmCal = &cal;
     }
-    ~PickerTest() override {
+    ~DatePickerTest() override {
         App().frmCal = nullptr;
         QLocale::setDefault(previousLocale);
     }
@@ -79,7 +79,7 @@ protected:
     TfrmCal cal;
 };
 
-TEST_F(PickerTest, OpensOnPickedDateAsAWholeAndAClickPicksTheDay) {
+TEST_F(DatePickerTest, OpensOnPickedDateAsAWholeAndAClickPicksTheDay) {
     struct Case {
         QDate Before, After;
     };
@@ -110,7 +110,7 @@ TEST_F(PickerTest, OpensOnPickedDateAsAWholeAndAClickPicksTheDay) {
     }
 }
 
-TEST_F(PickerTest, NoDateToShowKeepsTheLastDateAndTodayTheFirstTime) {
+TEST_F(DatePickerTest, NoDateToShowKeepsTheLastDateAndTodayTheFirstTime) {
     FixedToday later(1997, 3, 5);  // today when the picker is first shown
     EXPECT_EQ(Pick(0, [](TfrmCal& shown) {
                   EXPECT_EQ(Shown(shown), QDate(1997, 3, 5));
@@ -129,7 +129,7 @@ TEST_F(PickerTest, NoDateToShowKeepsTheLastDateAndTodayTheFirstTime) {
     }
 }
 
-TEST_F(PickerTest, MonthButtonsKeepTheDayWithinTheMonthAndNeitherCloseNorPick) {
+TEST_F(DatePickerTest, MonthButtonsKeepTheDayWithinTheMonthAndNeitherCloseNorPick) {
     struct Case {
         QDate Start;
         int Steps;  // forward when positive
@@ -162,7 +162,7 @@ TEST_F(PickerTest, MonthButtonsKeepTheDayWithinTheMonthAndNeitherCloseNorPick) {
     }
 }
 
-TEST_F(PickerTest, ArrowKeysMoveTheDayAndEnterPicksIt) {
+TEST_F(DatePickerTest, ArrowKeysMoveTheDayAndEnterPicksIt) {
     struct Case {
         QDate Start;
         Qt::Key Move;
@@ -191,7 +191,7 @@ TEST_F(PickerTest, ArrowKeysMoveTheDayAndEnterPicksIt) {
     }
 }
 
-TEST_F(PickerTest, AfterAKeyThatMovesNothingTheFirstClickOnlyHighlights) {
+TEST_F(DatePickerTest, AfterAKeyThatMovesNothingTheFirstClickOnlyHighlights) {
     struct Case {
         Qt::Key KeyFirst;
         int ClicksToPick;
@@ -224,7 +224,7 @@ TEST_F(PickerTest, AfterAKeyThatMovesNothingTheFirstClickOnlyHighlights) {
               0);
 }
 
-TEST_F(PickerTest, DaysOfOtherMonthsAreEmptyAndCannotBePicked) {
+TEST_F(DatePickerTest, DaysOfOtherMonthsAreEmptyAndCannotBePicked) {
     const double picked = Pick(Day(1997, 2, 10), [](TfrmCal& shown) {
         QTableView* view = View(shown);
         QAbstractItemModel* model = view->model();
@@ -265,7 +265,7 @@ TEST_F(PickerTest, DaysOfOtherMonthsAreEmptyAndCannotBePicked) {
               0);
 }
 
-TEST_F(PickerTest, TwoDigitYearsKeepThePickerInTheYearsTheirTextReadsBackTo) {
+TEST_F(DatePickerTest, TwoDigitYearsKeepThePickerInTheYearsTheirTextReadsBackTo) {
     FixedDateFormat twoDigits(ShortDateFormat{"m/d/yy", '/'});
     ASSERT_EQ(TwoDigitYearWindowStart(), 1947);
     struct Case {
