@@ -164,7 +164,8 @@ void TfrmMain::UpdateFileTable() {
         platform::ShowMessage(platform::MsgKind::Error, lines.join(QLatin1Char('\n')));
     }
     if (scan.OldVersionsMet)
-        platform::ShowMessage(platform::MsgKind::Information, QString::fromLatin1(OldVersionMessage));
+        platform::ShowMessage(platform::MsgKind::Information,
+                              QString::fromLatin1(OldVersionMessage));
 
     if (ListedCount == 0) {
         btnOpen->setEnabled(false);
