@@ -404,6 +404,36 @@ TEST(NewDivisionWizard, SaveFailureIsShownAndTheWizardStaysOpen) {
     EXPECT_EQ(f.u8(50), 0);  // "** None **": no own team
 }
 
+TEST(NewDivisionWizard, RememberedOwnTeamLineBeyondAShorterListMeansNone) {
+    TempAppDir dir;
+    ScriptedMessages messages;
+    ScriptedSaveDialog saves;
+    TfrmNew w;
+    w.show();
+    Click(w.btnNext);
+    QTest::keyClick(w.edtTeams, Qt::Key_Up);
+    Type(w.TableName, "Ten");
+    Click(w.btnNext);
+    for (const char* team : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}) AddByEnter(w, team);
+    Click(w.btnNext);
+    ClickLine(w.ChooseList, 10);
+    Click(w.btnCancel);
+
+    w.show();
+    Click(w.btnNext);
+    QTest::keyClick(w.edtTeams, Qt::Key_Down);
+    Type(w.TableName, "Eight");
+    Click(w.btnNext);
+    for (const char* team : {"A", "B", "C", "D", "E", "F", "G", "H"}) AddByEnter(w, team);
+    Click(w.btnNext);
+    ASSERT_EQ(w.Notebook1->currentIndex(), 3);
+    EXPECT_EQ(w.ChooseList->count(), 9);
+    EXPECT_EQ(w.ChooseList->currentRow(), 0);
+    saves.Expect(dir.QPath() + "eight.div");
+    Click(w.btnFinish);
+    EXPECT_EQ(FileBytes(dir.QPath() + "eight.div").u8(50), 0);
+}
+
 TEST(NewDivisionWizard, NamesTakeOnlyWhatTheFileCanHold) {
     TfrmNew w;
     w.show();
