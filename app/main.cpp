@@ -13,7 +13,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tablewick"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tablewick"));
     QApplication::setWindowIcon(ProgramIcon());
 
     // The main window comes first: it finds AppDir, lists the tables (showing any message of

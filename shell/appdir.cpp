@@ -51,5 +51,5 @@ const std::string& AppDir() {
 }
 
 void SetAppDir(const std::string& dir) {
-    g_appDir = WithSlash(dir);
+    g_appDir = dir.empty() ? dir : WithSlash(dir);
 }
