@@ -11,7 +11,6 @@
 #include <QTextCharFormat>
 #include <QToolButton>
 #include <algorithm>
-#include <cctype>
 
 #include "division/dates.h"
 #include "platform/platform.h"
