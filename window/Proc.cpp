@@ -84,24 +84,55 @@ QPixmap CalendarGlyph() {
 
 // The league table grid: the title row is row 0 of the grid itself. Each section holds the
 // column or row and the grid line after it; column 0 and row 0 also hold the grid's outer left
-// and top lines, so the cells keep the widths the layout rules give them. Columns are resized
-// by dragging their lines in the title row.
+// and top lines, so the cells keep the widths the layout rules give them. The title row stays
+// at the top while the team rows scroll (drawn over the top row scrolled under it), and columns
+// are resized by dragging their lines in the title row.
 class TfrmProcess::TDivGrid : public QTableWidget {
 public:
     explicit TDivGrid(QWidget* parent) : QTableWidget(parent) {
         viewport()->setMouseTracking(true);
     }
 
+    // True when the rows have scrolled and the title row is drawn over the top of the view.
+    bool TitleFloats() const { return rowCount() > 0 && rowViewportPosition(0) < 0; }
+
 protected:
+    void paintEvent(QPaintEvent* event) override {
+        QTableWidget::paintEvent(event);
+        if (!TitleFloats()) return;
+        QPainter painter(viewport());
+        const int height = rowHeight(0);
+        const QColor line = GridLineColour(this);
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        for (int c = 0; c < columnCount(); ++c) {
+            const int x = columnViewportPosition(c);
+            const int width = columnWidth(c);
+            option.rect = QRect(x, 0, width - 1, height - 1);
+            itemDelegate()->paint(&painter, option, model()->index(0, c));
+            painter.fillRect(QRect(x + width - 1, 0, 1, height), line);
+        }
+        painter.fillRect(QRect(0, height - 1, viewport()->width(), 1), line);
+    }
+    void scrollContentsBy(int dx, int dy) override {
+        QTableWidget::scrollContentsBy(dx, dy);
+        // The floating title row does not move with the scrolled pixels.
+        if (dy != 0) viewport()->update();
+    }
     void mousePressEvent(QMouseEvent* event) override {
-        const int col = event->button() == Qt::LeftButton ? BoundaryAt(event->position().toPoint())
-                                                          : -1;
+        const QPoint p = event->position().toPoint();
+        const int col = event->button() == Qt::LeftButton ? BoundaryAt(p) : -1;
         if (col >= 0) {
             sizing_ = col;
             sizingStart_ = columnViewportPosition(col);
             return;
         }
+        if (InFloatingTitle(p)) return;
         QTableWidget::mousePressEvent(event);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (InFloatingTitle(event->position().toPoint())) return;
+        QTableWidget::mouseDoubleClickEvent(event);
     }
     void mouseMoveEvent(QMouseEvent* event) override {
         const QPoint p = event->position().toPoint();
@@ -124,9 +155,11 @@ protected:
     }
 
 private:
+    bool InFloatingTitle(QPoint p) const { return TitleFloats() && p.y() < rowHeight(0); }
     // The column whose closing grid line is under p in the title row, or -1.
     int BoundaryAt(QPoint p) const {
-        if (rowCount() == 0 || rowAt(p.y()) != 0) return -1;
+        if (rowCount() == 0) return -1;
+        if (!InFloatingTitle(p) && rowAt(p.y()) != 0) return -1;
         for (int c = 0; c < columnCount(); ++c) {
             const int line = columnViewportPosition(c) + columnWidth(c) - 1;
             if (std::abs(p.x() - line) <= 2) return c;

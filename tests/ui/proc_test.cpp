@@ -468,6 +468,66 @@ TEST_F(ProcTest, LayoutFillsTheGridAtEverySize) {
     }
 }
 
+TEST_F(ProcTest, TheTitleRowStaysWhileTheTeamRowsScroll) {
+    const std::string path = Save(*NewDivision(20, {2, 4, 3}));
+    Open(path, [&](TfrmProcess& p) {
+        p.resize(624, 300);
+        QApplication::processEvents();
+        QTableWidget* t = p.DivTable;
+        ASSERT_TRUE(t->verticalScrollBar()->isVisible());
+        t->verticalScrollBar()->setValue(4);
+        QApplication::processEvents();
+        EXPECT_EQ(t->rowAt(8), 4);
+        // The title row's face colour at the top, the white row 7 below it.
+        const QImage image = t->grab().toImage();
+        const int x = 1 + p.DivColWidth(0) + 1 + p.DivColWidth(1) - 2;
+        EXPECT_EQ(image.pixel(x, 8), t->palette().color(QPalette::Button).rgb());
+        EXPECT_EQ(image.pixel(x, t->rowViewportPosition(7) + 8), QColor(Qt::white).rgb());
+
+        // A double click on it is not one on the row underneath; its lines still size columns.
+        int doubleClicks = 0;
+        QObject::connect(t, &QTableWidget::cellDoubleClicked, [&](int, int) { ++doubleClicks; });
+        auto doubleClick = [&](QPoint at) {
+            QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, at);
+        };
+        doubleClick(QPoint(x, 8));
+        EXPECT_EQ(doubleClicks, 0);
+        doubleClick(QPoint(x, t->rowViewportPosition(7) + 8));
+        EXPECT_EQ(doubleClicks, 1);
+        const int before = p.DivColWidth(3);
+        const int line = t->columnViewportPosition(3) + t->columnWidth(3) - 1;
+        QTest::mousePress(t->viewport(), Qt::LeftButton, {}, QPoint(line, 8));
+        QTest::mouseMove(t->viewport(), QPoint(line - 5, 8));
+        QTest::mouseRelease(t->viewport(), Qt::LeftButton, {}, QPoint(line - 5, 8));
+        EXPECT_EQ(p.DivColWidth(3), before - 5);
+        Click(p.btnExit1);
+    });
+}
+
+TEST_F(ProcTest, ColumnsResizeByDraggingTheirLinesInTheTitleRow) {
+    const std::string path = Save(*EightWithResults());
+    Open(path, [&](TfrmProcess& p) {
+        QWidget* viewport = p.DivTable->viewport();
+        const int before = p.DivColWidth(2);
+        const int other = p.DivColWidth(3);
+        const int line = p.DivTable->columnViewportPosition(2) + p.DivTable->columnWidth(2) - 1;
+        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(line, 8));
+        QTest::mouseMove(viewport, QPoint(line + 10, 8));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(line + 10, 8));
+        EXPECT_EQ(p.DivColWidth(2), before + 10);
+        EXPECT_EQ(p.DivColWidth(3), other);
+
+        // The same drag in a team row selects cells and sizes nothing.
+        const int y = p.DivTable->rowViewportPosition(3) + 8;
+        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(line + 10, y));
+        QTest::mouseMove(viewport, QPoint(line + 30, y));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(line + 30, y));
+        EXPECT_EQ(p.DivColWidth(2), before + 10);
+        Click(p.btnExit1);
+    });
+}
+
 // ---- Radio groups and the cut-off ----------------------------------------------------------
 
 TEST_F(ProcTest, GameSelectionAndTableContent) {
