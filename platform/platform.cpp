@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
 
 namespace platform {
@@ -158,5 +159,13 @@ QFont UiFont(const QString& face, int pixelHeight, bool bold) {
 }
 
 void PlaceAt(QWidget& window, QPoint screenPoint) { window.move(screenPoint); }
+
+void CentreOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    window.move(area.left() + (area.width() - window.width()) / 2,
+                area.top() + (area.height() - window.height()) / 2);
+}
 
 }  // namespace platform

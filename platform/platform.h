@@ -87,5 +87,7 @@ QFont UiFont(const QString& face, int pixelHeight, bool bold = false);
 
 // Places a window's top-left corner at a point in screen coordinates.
 void PlaceAt(QWidget& window, QPoint screenPoint);
+// Centres a window on its screen's available area.
+void CentreOnScreen(QWidget& window);
 
 }  // namespace platform

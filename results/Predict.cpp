@@ -13,23 +13,10 @@
 #include "platform/platform.h"
 #include "results/Chscore.h"
 #include "results/Seldate.h"
+#include "shell/Icon.h"
 #include "shell/forms.h"
 
 namespace {
-
-// A small calendar sheet for the date button.
-QIcon CalendarGlyph() {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::black);
-    painter.setBrush(Qt::white);
-    painter.drawRect(1, 2, 13, 12);
-    painter.fillRect(2, 3, 12, 3, QColor(128, 0, 0));
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 4; ++col) painter.fillRect(3 + 3 * col, 7 + 2 * row, 2, 1, Qt::black);
-    return QIcon(pixmap);
-}
 
 }  // namespace
 
@@ -59,7 +46,7 @@ TfrmPredict::TfrmPredict(QWidget* parent) : QDialog(parent) {
     edDate->setReadOnly(true);
     btnDate = new QToolButton(this);
     btnDate->setGeometry(237, 76, 24, 24);
-    btnDate->setIcon(CalendarGlyph());
+    btnDate->setIcon(CalendarIcon());
 
     btnCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
                                 QStringLiteral("&Cancel"), this);

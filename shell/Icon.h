@@ -8,3 +8,5 @@
 QPixmap ProgramPixmap(int size);
 // The icon at the sizes window frames and task bars ask for.
 QIcon ProgramIcon();
+// The glyph of the buttons that open the date picker: a small calendar page.
+QIcon CalendarIcon();

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QStringList>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -48,11 +47,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, const QString& 
     button->setIcon(parent->style()->standardIcon(picture));
     button->setIconSize(QSize(16, 16));
     return button;
-}
-
-void CentreOnScreen(QWidget& window) {
-    if (QScreen* screen = window.screen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
 }
 
 }  // namespace
@@ -112,7 +106,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QDialog(parent) {
     setTabOrder(btnAbout, btnSetup);
     setTabOrder(btnSetup, btnExit);
 
-    CentreOnScreen(*this);
+    platform::CentreOnScreen(*this);
     FormCreate();
 }
 

@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -32,6 +31,7 @@
 #include "platform/canvas.h"
 #include "platform/platform.h"
 #include "results/Seldate.h"
+#include "shell/Icon.h"
 #include "shell/Main.h"
 #include "shell/forms.h"
 #include "shell/settings.h"
@@ -61,23 +61,6 @@ QColor GridLineColour(const QWidget* widget) {
     option.initFrom(widget);
     const int hint = widget->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, widget);
     return QColor::fromRgba(static_cast<QRgb>(hint));
-}
-
-// The glyph of btnDivDate: a small calendar page.
-QPixmap CalendarGlyph() {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::white);
-    p.drawRect(1, 2, 13, 12);
-    p.fillRect(2, 3, 12, 3, QColor(128, 0, 0));
-    p.setPen(Qt::black);
-    for (int y = 8; y <= 12; y += 2)
-        for (int x = 3; x <= 12; x += 3) p.drawPoint(x, y);
-    p.drawLine(4, 1, 4, 3);
-    p.drawLine(11, 1, 11, 3);
-    return pixmap;
 }
 
 }  // namespace
@@ -333,7 +316,7 @@ TfrmProcess::TfrmProcess(QWidget* parent) : QDialog(parent) {
     GroupBox10->setGeometry(8, 172, 137, 57);
     btnDivDate = new QToolButton(GroupBox10);
     btnDivDate->setGeometry(6, 24, 24, 24);
-    btnDivDate->setIcon(QIcon(CalendarGlyph()));
+    btnDivDate->setIcon(CalendarIcon());
     btnDivDate->setToolTip(QStringLiteral("Set end date of included matches"));
     lbDivDate = new QLabel(GroupBox10);
     lbDivDate->setGeometry(32, 24, 79, 24);
@@ -448,11 +431,7 @@ bool TfrmProcess::FormShow() {
     if (!placed_) {
         placed_ = true;
         resize(624, 494);
-        if (const QScreen* screen = QApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            move(area.left() + (area.width() - width()) / 2,
-                 area.top() + (area.height() - height()) / 2);
-        }
+        platform::CentreOnScreen(*this);
     }
     FormResize();
     return true;
