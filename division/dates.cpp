@@ -251,31 +251,16 @@ Outcome TextToDay(std::string_view text, const ShortDateFormat& format, double& 
     }
     long long year = 0, month = 0, day = 0;
     int yearDigits = 0;
-    if (count == 2) {
-        if (first == 'd') {
-            day = values[0];
-            month = values[1];
-        } else {
-            month = values[0];
-            day = values[1];
-        }
-        year = CurrentYear();
-        yearDigits = 4;
-    } else if (first == 'y') {
+    if (first == 'y' && count == 3) {
         year = values[0];
         yearDigits = digits[0];
         month = values[1];
         day = values[2];
     } else {
-        if (first == 'd') {
-            day = values[0];
-            month = values[1];
-        } else {
-            month = values[0];
-            day = values[1];
-        }
-        year = values[2];
-        yearDigits = digits[2];
+        day = first == 'd' ? values[0] : values[1];
+        month = first == 'd' ? values[1] : values[0];
+        year = count == 2 ? CurrentYear() : values[2];
+        yearDigits = count == 2 ? 4 : digits[2];
     }
     if (yearDigits <= 2) {
         const int start = TwoDigitYearWindowStart();
