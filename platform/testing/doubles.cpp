@@ -219,4 +219,51 @@ std::vector<RecordingCanvas::Op> RecordingCanvas::Texts() const {
     return out;
 }
 
+class RecordingPrinter::Job final : public PrintJob {
+public:
+    explicit Job(RecordingPrinter& printer) : printer_(printer) { NewPage(); }
+    ~Job() override {
+        if (!ended_) ADD_FAILURE() << "a print job was never ended";
+    }
+    Canvas& Page() override { return *printer_.pages_.back(); }
+    QSize PageSize() const override { return printer_.pageSize_; }
+    void NewPage() override { printer_.pages_.push_back(std::make_unique<RecordingCanvas>()); }
+    bool End() override {
+        ended_ = true;
+        ++printer_.ended_;
+        return true;
+    }
+
+private:
+    RecordingPrinter& printer_;
+    bool ended_ = false;
+};
+
+RecordingPrinter::RecordingPrinter(QSize pageSize) : pageSize_(pageSize) { InstallPrinter(this); }
+
+RecordingPrinter::~RecordingPrinter() {
+    InstallPrinter(nullptr);
+    if (!dialogs_.empty()) ADD_FAILURE() << dialogs_.size() << " expected print dialog(s) never shown";
+}
+
+RecordingPrinter& RecordingPrinter::ExpectDialog(bool accept) {
+    dialogs_.push_back(accept);
+    return *this;
+}
+
+bool RecordingPrinter::PrintDialog(QWidget*) {
+    if (dialogs_.empty()) {
+        ADD_FAILURE() << "unexpected print dialog";
+        return false;
+    }
+    const bool accept = dialogs_.front();
+    dialogs_.pop_front();
+    return accept;
+}
+
+std::unique_ptr<PrintJob> RecordingPrinter::Begin(const QString& title) {
+    title_ = title;
+    return std::make_unique<Job>(*this);
+}
+
 }  // namespace platform::testing

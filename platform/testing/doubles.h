@@ -15,6 +15,7 @@
 #include "division/dates.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
+#include "platform/printer.h"
 
 namespace platform::testing {
 
@@ -209,6 +210,33 @@ private:
     int penWidth_ = 1;
     QColor brush_ = Qt::white;
     QPoint pos_;
+};
+
+// A printer whose print dialogs are answered from a script and whose pages are recorded on
+// RecordingCanvas pages of a fixed size (A4 at 96 dpi by default).
+class RecordingPrinter final : public PrinterService {
+public:
+    explicit RecordingPrinter(QSize pageSize = QSize(767, 1097));
+    ~RecordingPrinter() override;
+
+    // The next print dialog is accepted (true) or cancelled (false).
+    RecordingPrinter& ExpectDialog(bool accept);
+
+    bool PrintDialog(QWidget* parent) override;
+    std::unique_ptr<PrintJob> Begin(const QString& title) override;
+
+    // The pages of the documents printed, in order, and how many documents were ended.
+    const std::vector<std::unique_ptr<RecordingCanvas>>& Pages() const { return pages_; }
+    int DocumentsEnded() const { return ended_; }
+    const QString& LastTitle() const { return title_; }
+
+private:
+    class Job;
+    QSize pageSize_;
+    std::deque<bool> dialogs_;
+    std::vector<std::unique_ptr<RecordingCanvas>> pages_;
+    int ended_ = 0;
+    QString title_;
 };
 
 }  // namespace platform::testing

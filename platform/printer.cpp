@@ -1,0 +1,91 @@
+#include "platform/printer.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace platform {
+namespace {
+
+class QtPrintJob final : public PrintJob {
+public:
+    explicit QtPrintJob(QPrinter& printer) : printer_(printer), painter_(&printer) {
+        canvas_ = std::make_unique<PainterCanvas>(painter_);
+    }
+    bool Started() const { return painter_.isActive(); }
+
+    Canvas& Page() override { return *canvas_; }
+    QSize PageSize() const override {
+        return printer_.pageLayout().paintRectPixels(printer_.resolution()).size();
+    }
+    void NewPage() override {
+        printer_.newPage();
+        canvas_ = std::make_unique<PainterCanvas>(painter_);
+    }
+    bool End() override { return painter_.end() && printer_.printerState() != QPrinter::Error; }
+
+private:
+    QPrinter& printer_;
+    QPainter painter_;
+    std::unique_ptr<PainterCanvas> canvas_;
+};
+
+class QtPrinter : public PrinterService {
+public:
+    bool PrintDialog(QWidget* parent) override {
+        printer_ = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter());
+        printer_->setCopyCount(1);
+        QPrintDialog dialog(printer_.get(), parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+    std::unique_ptr<PrintJob> Begin(const QString& title) override {
+        if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter());
+        printer_->setDocName(title);
+        auto job = std::make_unique<QtPrintJob>(*printer_);
+        if (!job->Started()) return nullptr;
+        return job;
+    }
+
+protected:
+    std::unique_ptr<QPrinter> printer_;
+};
+
+class PdfPrinter final : public QtPrinter {
+public:
+    explicit PdfPrinter(const QString& path) : path_(path) {}
+    bool PrintDialog(QWidget*) override {
+        printer_ = std::make_unique<QPrinter>();
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(path_);
+        return true;
+    }
+    std::unique_ptr<PrintJob> Begin(const QString& title) override {
+        if (!printer_) PrintDialog(nullptr);
+        return QtPrinter::Begin(title);
+    }
+
+private:
+    QString path_;
+};
+
+// Made on first use and kept to the end, so that no QPrinter outlives the application object
+// in a static destructor.
+PrinterService& RealPrinter() {
+    static QtPrinter* real = new QtPrinter;
+    return *real;
+}
+
+PrinterService* printer = nullptr;
+
+}  // namespace
+
+void InstallPrinter(PrinterService* service) { printer = service; }
+PrinterService& Printer() { return printer ? *printer : RealPrinter(); }
+
+std::unique_ptr<PrinterService> MakePdfPrinter(const QString& path) {
+    return std::make_unique<PdfPrinter>(path);
+}
+
+}  // namespace platform

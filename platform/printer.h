@@ -1,0 +1,47 @@
+// The printer: the default printer, the print dialog, and documents drawn through the canvas
+// in the printer's device pixels. The real service prints with QPrinter (its dialog can also
+// print to a PDF file); tests install RecordingPrinter (platform/testing).
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <memory>
+
+#include "platform/canvas.h"
+
+class QWidget;
+
+namespace platform {
+
+// One document being printed.
+class PrintJob {
+public:
+    virtual ~PrintJob() = default;
+    // The canvas of the current page; a new page starts with the printer's default font.
+    virtual Canvas& Page() = 0;
+    // The printable area of a page in device pixels.
+    virtual QSize PageSize() const = 0;
+    virtual void NewPage() = 0;
+    // Ends the document and sends it to the printer; false when the printer failed.
+    virtual bool End() = 0;
+};
+
+class PrinterService {
+public:
+    virtual ~PrinterService() = default;
+    // Selects the system's default printer and shows the print dialog with one copy; false
+    // when the user cancelled.
+    virtual bool PrintDialog(QWidget* parent) = 0;
+    // Starts a document on the printer chosen last; nothing when the printer cannot start.
+    virtual std::unique_ptr<PrintJob> Begin(const QString& title) = 0;
+};
+
+// Installing nullptr puts the real printer back.
+void InstallPrinter(PrinterService* service);
+PrinterService& Printer();
+
+// A printer service that prints to a PDF file without a dialog, at the printer's default page
+// and resolution.
+std::unique_ptr<PrinterService> MakePdfPrinter(const QString& path);
+
+}  // namespace platform
