@@ -16,17 +16,17 @@ namespace {
 constexpr double FirstDay = 738000;
 
 std::unique_ptr<Division> LargestDivision() {
-    NewDivisionSpec spec;
-    spec.TableName = "Bench League";
+    NewDivisionParams params;
+    params.TableName = "Bench League";
     for (int t = 1; t <= MaxTeams; ++t) {
         char name[16];
         std::snprintf(name, sizeof name, "Team %02d", t);
-        spec.TeamNames.push_back(name);
+        params.TeamNames.push_back(name);
     }
-    spec.Meetings = 4;
-    spec.PointsForWin = 3;
+    params.Meetings = 4;
+    params.PointsForWin = 3;
     auto div = std::make_unique<Division>();
-    BuildNewDivision(spec, *div);
+    BuildNewDivision(params, *div);
     div->Header.SortRules.set("1234");
     // Scores from a fixed pseudo-random sequence, so that no pattern helps the processor
     // guess the results; dates spread over 92 match days, 12 matches each.

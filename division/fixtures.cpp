@@ -26,24 +26,24 @@ void GenerateFixtures(Division& div, int cycles) {
     div.Header.MatchCount = static_cast<std::uint16_t>(m);
 }
 
-void BuildNewDivision(const NewDivisionSpec& spec, Division& div) {
-    const int teams = std::min<int>(static_cast<int>(spec.TeamNames.size()), MaxTeams);
+void BuildNewDivision(const NewDivisionParams& params, Division& div) {
+    const int teams = std::min<int>(static_cast<int>(params.TeamNames.size()), MaxTeams);
     TDivHeader& h = div.Header;
     h = TDivHeader{};
     SetMagic(h);
     h.Version = CurrentVersion;
-    h.TableName.set(spec.TableName);
+    h.TableName.set(params.TableName);
     h.TeamCount = static_cast<std::uint16_t>(teams);
-    h.PointsForWin = static_cast<std::uint8_t>(spec.PointsForWin);
-    h.Relegated = static_cast<std::uint8_t>(spec.Relegated);
-    h.Promoted = static_cast<std::uint8_t>(spec.Promoted);
-    h.OwnTeam = static_cast<std::uint8_t>(spec.OwnTeam);
+    h.PointsForWin = static_cast<std::uint8_t>(params.PointsForWin);
+    h.Relegated = static_cast<std::uint8_t>(params.Relegated);
+    h.Promoted = static_cast<std::uint8_t>(params.Promoted);
+    h.OwnTeam = static_cast<std::uint8_t>(params.OwnTeam);
     h.SortRules.set("1234");
     h.PlayoffPlaces = 0;
 
     for (auto& team : div.Teams) team = TTeamRec{};
     for (int t = 1; t <= teams; ++t)
-        div.Team(t).TeamName.set(spec.TeamNames[static_cast<size_t>(t - 1)]);
+        div.Team(t).TeamName.set(params.TeamNames[static_cast<size_t>(t - 1)]);
 
-    GenerateFixtures(div, CyclesFromMeetings(spec.Meetings));
+    GenerateFixtures(div, CyclesFromMeetings(params.Meetings));
 }

@@ -455,21 +455,21 @@ void TfrmNew::UpdateRemaining() {
 void TfrmNew::UpdateAddState() { btnAdd->setEnabled(TeamList->count() < RequiredTeams); }
 
 void TfrmNew::btnFinishClick() {
-    NewDivisionSpec spec;
-    ToCp1252(TableName->text(), spec.TableName);
+    NewDivisionParams params;
+    ToCp1252(TableName->text(), params.TableName);
     for (int i = 0; i < TeamList->count() && i < RequiredTeams; ++i) {
         std::string name;
         ToCp1252(TeamList->item(i)->text(), name);
-        spec.TeamNames.push_back(name);
+        params.TeamNames.push_back(name);
     }
-    spec.Meetings = sePlayTimes->value();
-    spec.PointsForWin = rbtThree->isChecked() ? 3 : 2;
+    params.Meetings = sePlayTimes->value();
+    params.PointsForWin = rbtThree->isChecked() ? 3 : 2;
     const int own = SelectedRow(ChooseList);
-    spec.OwnTeam = own > 0 ? own : 0;
-    spec.Relegated = spnDown->value();
-    spec.Promoted = spnUp->value();
+    params.OwnTeam = own > 0 ? own : 0;
+    params.Relegated = spnDown->value();
+    params.Promoted = spnUp->value();
     Division& div = TheDivision();
-    BuildNewDivision(spec, div);
+    BuildNewDivision(params, div);
 
     platform::SaveDialogOptions options;
     options.Directory = QString::fromStdString(AppDir());

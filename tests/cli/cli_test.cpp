@@ -156,12 +156,12 @@ void Set(Division& div, int m, bool played, int hg, int ag, double date) {
 std::unique_ptr<Division> NewDivision(const std::string& tableName,
                                       const std::vector<std::string>& teams) {
     auto div = std::make_unique<Division>();
-    NewDivisionSpec spec;
-    spec.TableName = tableName;
-    spec.TeamNames = teams;
-    spec.Meetings = 2;
-    spec.PointsForWin = 3;
-    BuildNewDivision(spec, *div);
+    NewDivisionParams params;
+    params.TableName = tableName;
+    params.TeamNames = teams;
+    params.Meetings = 2;
+    params.PointsForWin = 3;
+    BuildNewDivision(params, *div);
     return div;
 }
 

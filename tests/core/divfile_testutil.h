@@ -34,17 +34,17 @@ inline void WriteBytes(const std::string& path, const Bytes& bytes) {
 }
 
 // Team names "Team 01", "Team 02", ... in team-number order.
-inline NewDivisionSpec SpecWithTeams(int teams, int meetings = 2) {
-    NewDivisionSpec spec;
-    spec.TableName = "Test League";
+inline NewDivisionParams SpecWithTeams(int teams, int meetings = 2) {
+    NewDivisionParams params;
+    params.TableName = "Test League";
     for (int t = 1; t <= teams; ++t)
-        spec.TeamNames.push_back("Team " + std::string(t < 10 ? "0" : "") + std::to_string(t));
-    spec.Meetings = meetings;
-    spec.PointsForWin = 3;
-    spec.OwnTeam = 2;
-    spec.Promoted = 2;
-    spec.Relegated = 3;
-    return spec;
+        params.TeamNames.push_back("Team " + std::string(t < 10 ? "0" : "") + std::to_string(t));
+    params.Meetings = meetings;
+    params.PointsForWin = 3;
+    params.OwnTeam = 2;
+    params.Promoted = 2;
+    params.Relegated = 3;
+    return params;
 }
 
 // Runs fn in a forked child and returns the text it produced. With unprivileged set and the

@@ -21,12 +21,12 @@ double Day(int y, int m, int d) {
 std::unique_ptr<Division> ThreeTeams(const std::vector<std::string>& names = {"Avon", "Brent",
                                                                               "Cam"}) {
     auto div = std::make_unique<Division>();
-    NewDivisionSpec spec;
-    spec.TableName = "Test League";
-    spec.TeamNames = names;
-    spec.Meetings = 2;
-    spec.PointsForWin = 3;
-    BuildNewDivision(spec, *div);
+    NewDivisionParams params;
+    params.TableName = "Test League";
+    params.TeamNames = names;
+    params.Meetings = 2;
+    params.PointsForWin = 3;
+    BuildNewDivision(params, *div);
     return div;
 }
 

@@ -60,13 +60,13 @@ TEST(Fixtures, NewDivisionHeaderAndTeams) {
     auto div = std::make_unique<Division>();
     div->Team(20).TotalPoints = 9;  // left over from an earlier division
     div->TableChanged = true;
-    NewDivisionSpec spec = testutil::SpecWithTeams(10, 4);
-    spec.TableName = "Sunday League";
-    spec.PointsForWin = 2;
-    spec.OwnTeam = 7;
-    spec.Promoted = 1;
-    spec.Relegated = 4;
-    BuildNewDivision(spec, *div);
+    NewDivisionParams params = testutil::SpecWithTeams(10, 4);
+    params.TableName = "Sunday League";
+    params.PointsForWin = 2;
+    params.OwnTeam = 7;
+    params.Promoted = 1;
+    params.Relegated = 4;
+    BuildNewDivision(params, *div);
     const TDivHeader& h = div->Header;
     EXPECT_TRUE(HasMagic(h));
     EXPECT_EQ(h.Version, 4);
@@ -81,7 +81,7 @@ TEST(Fixtures, NewDivisionHeaderAndTeams) {
     EXPECT_EQ(h.SortRules.str(), "1234");
     EXPECT_EQ(h.Reserved42 | h.Reserved44 | h.Reserved46 | h.Reserved61 | h.Reserved62, 0);
     for (int t = 1; t <= 10; ++t) {
-        EXPECT_EQ(div->TeamName(t), spec.TeamNames[static_cast<size_t>(t - 1)]);
+        EXPECT_EQ(div->TeamName(t), params.TeamNames[static_cast<size_t>(t - 1)]);
         EXPECT_EQ(div->Team(t).GamesPlayed, 0);
         EXPECT_EQ(div->Team(t).TotalPoints, 0);
     }

@@ -50,10 +50,10 @@ std::string ReadFile(const std::string& path) {
 // A valid four-team division file; with another version its version byte is changed after.
 void WriteDivision(const std::string& path, const std::string& tableName, int version = 4) {
     Division div;
-    NewDivisionSpec spec;
-    spec.TableName = tableName;
-    spec.TeamNames = {"Ayr", "Bury", "Crewe", "Derby"};
-    BuildNewDivision(spec, div);
+    NewDivisionParams params;
+    params.TableName = tableName;
+    params.TeamNames = {"Ayr", "Bury", "Crewe", "Derby"};
+    BuildNewDivision(params, div);
     ASSERT_TRUE(SaveDivision(path, div).ok()) << path;
     if (version != CurrentVersion) {
         std::string bytes = ReadFile(path);

@@ -84,17 +84,17 @@ struct Places {
 
 std::unique_ptr<Division> NewDivision(int teams, Places places = {}, int ownTeam = 0,
                                       const std::string& name = "Test League") {
-    NewDivisionSpec spec;
-    spec.TableName = name;
+    NewDivisionParams params;
+    params.TableName = name;
     for (int t = 1; t <= teams; ++t)
-        spec.TeamNames.push_back("Team " + std::string(t < 10 ? "0" : "") + std::to_string(t));
-    spec.Meetings = 2;
-    spec.PointsForWin = 3;
-    spec.OwnTeam = ownTeam;
-    spec.Promoted = places.Promoted;
-    spec.Relegated = places.Relegated;
+        params.TeamNames.push_back("Team " + std::string(t < 10 ? "0" : "") + std::to_string(t));
+    params.Meetings = 2;
+    params.PointsForWin = 3;
+    params.OwnTeam = ownTeam;
+    params.Promoted = places.Promoted;
+    params.Relegated = places.Relegated;
     auto div = std::make_unique<Division>();
-    BuildNewDivision(spec, *div);
+    BuildNewDivision(params, *div);
     div->Header.PlayoffPlaces = static_cast<std::uint8_t>(places.Playoff);
     return div;
 }
