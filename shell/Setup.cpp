@@ -92,8 +92,9 @@ TfrmSetup::TfrmSetup(QWidget* parent) : QDialog(parent) {
     RadioGroup1Items = new QButtonGroup(this);
     const QString items[4] = {QStringLiteral("&Promoted Teams"), QStringLiteral("&Teams in Playoffs"),
                               QStringLiteral("&Relegated Teams"), QStringLiteral("&Your Own Team")};
+    // Tight rows and margins: the two groups and the buttons share the 238 pixels.
     auto* radios = new QVBoxLayout;
-    radios->setSpacing(6);
+    radios->setSpacing(0);
     for (int k = 0; k < 4; ++k) {
         RadioGroup1Buttons[static_cast<size_t>(k)] = new QRadioButton(items[k]);
         RadioGroup1Items->addButton(RadioGroup1Buttons[static_cast<size_t>(k)], k);
@@ -105,7 +106,7 @@ TfrmSetup::TfrmSetup(QWidget* parent) : QDialog(parent) {
     ColourBox->setFixedWidth(ColourBoxWidth);
     ColourBox->setMaxVisibleItems(static_cast<int>(ColourPalette.size()));
     auto* groupLayout = new QHBoxLayout(RadioGroup1);
-    groupLayout->setContentsMargins(12, 6, 16, 8);
+    groupLayout->setContentsMargins(12, 2, 16, 4);
     groupLayout->addLayout(radios);
     groupLayout->addStretch();
     groupLayout->addWidget(ColourBox, 0, Qt::AlignVCenter);
@@ -114,8 +115,8 @@ TfrmSetup::TfrmSetup(QWidget* parent) : QDialog(parent) {
     cbShowPoss = new QCheckBox(QStringLiteral("&Show Possible-Points in Table"));
     cbShortTab = new QCheckBox(QStringLiteral("Short &Form Table Display"));
     auto* options = new QVBoxLayout(GroupBox1);
-    options->setContentsMargins(12, 6, 12, 8);
-    options->setSpacing(6);
+    options->setContentsMargins(12, 2, 12, 4);
+    options->setSpacing(2);
     options->addWidget(cbShowPoss);
     options->addWidget(cbShortTab);
 
@@ -129,8 +130,8 @@ TfrmSetup::TfrmSetup(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(BitBtn1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(10, 8, 10, 10);
-    layout->setSpacing(8);
+    layout->setContentsMargins(10, 6, 10, 8);
+    layout->setSpacing(6);
     layout->addWidget(RadioGroup1);
     layout->addWidget(GroupBox1);
     layout->addStretch();

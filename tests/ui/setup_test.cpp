@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/testing/doubles.h"
 #include "shell/Setup.h"
@@ -80,6 +82,24 @@ TEST_F(SetupDialogTest, OpensOnPromotedWithThePaletteAndTheOptions) {
     EXPECT_EQ(s.ColourBox->currentIndex(), RedEntry);
     Element(s, 2);
     EXPECT_EQ(s.ColourBox->currentIndex(), AquaEntry);
+}
+
+TEST_F(SetupDialogTest, EveryControlGetsTheRoomItAsksFor) {
+    TfrmSetup s;
+    s.show();
+    std::vector<QWidget*> controls(s.RadioGroup1Buttons.begin(), s.RadioGroup1Buttons.end());
+    for (QWidget* w : std::initializer_list<QWidget*>{s.ColourBox, s.cbShowPoss, s.cbShortTab,
+                                                      s.btnApply, s.BitBtn1})
+        controls.push_back(w);
+    for (QWidget* w : controls) {
+        SCOPED_TRACE(w->metaObject()->className());
+        EXPECT_GE(w->height(), w->minimumSizeHint().height());
+        EXPECT_TRUE(s.rect().contains(QRect(w->mapTo(&s, QPoint(0, 0)), w->size())));
+    }
+    // The radio items do not overlap.
+    for (size_t k = 1; k < s.RadioGroup1Buttons.size(); ++k)
+        EXPECT_GE(s.RadioGroup1Buttons[k]->y(),
+                  s.RadioGroup1Buttons[k - 1]->y() + s.RadioGroup1Buttons[k - 1]->height());
 }
 
 TEST_F(SetupDialogTest, EntriesAreRectanglesInsetByTwoWithoutText) {
