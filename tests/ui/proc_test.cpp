@@ -533,8 +533,14 @@ TEST_F(ProcTest, ColumnsResizeByDraggingTheirLinesInTheTitleRow) {
 TEST_F(ProcTest, GameSelectionAndTableContent) {
     const std::string path = Save(*EightWithResults());
     Open(path, [&](TfrmProcess& p) {
+        // A click in either group puts a stepped-back cut-off on the latest date again.
+        Click(p.SpinButton1Down);
+        Click(p.SpinButton1Down);
+        ASSERT_EQ(p.CutOffDate(), d1);
         Click(p.RadioGroup2->Button(1));  // Home Only
         EXPECT_EQ(p.RadioGroup2->ItemIndex(), 1);
+        EXPECT_EQ(p.CutOffDate(), d3);
+        EXPECT_EQ(p.lbDivDate->text(), "8/16/03");
         for (int r = 1; r <= 8; ++r)
             for (int c = 8; c <= 12; ++c) EXPECT_EQ(Cell(p, r, c), "0") << r << "," << c;
         // Team 2: 2-2 at home to team 4.
