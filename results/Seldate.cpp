@@ -216,9 +216,22 @@ bool TfrmCal::eventFilter(QObject* watched, QEvent* event) {
     if (watched == calendarView_->viewport()) {
         switch (event->type()) {
             case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick:
                 keyMoving_ = false;
                 break;
+            case QEvent::MouseButtonDblClick: {
+                keyMoving_ = false;
+                // The calendar reports no click for the second press of a double click; its
+                // first click has just highlighted the day under the pointer, so this one
+                // counts as a click on that day.
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                if (mouse->button() == Qt::LeftButton && isVisible() &&
+                    calendarView_->indexAt(mouse->position().toPoint()) ==
+                        calendarView_->currentIndex()) {
+                    Calendar1Click();
+                    return true;
+                }
+                break;
+            }
             case QEvent::Wheel:
                 return true;  // the month changes by the buttons only
             default:

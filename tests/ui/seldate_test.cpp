@@ -49,6 +49,15 @@ void ClickCell(TfrmCal& cal, const QModelIndex& index) {
 
 void ClickDay(TfrmCal& cal, int day) { ClickCell(cal, CellOf(cal, day)); }
 
+// Press, release, double click, release: the events of a real double click.
+void DoubleClickDay(TfrmCal& cal, int day) {
+    QTableView* view = View(cal);
+    const QPoint at = view->visualRect(CellOf(cal, day)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+}
+
 void Key(TfrmCal& cal, Qt::Key key) { QTest::keyClick(View(cal), key); }
 
 QDate Shown(TfrmCal& cal) { return cal.Calendar1->selectedDate(); }
@@ -213,6 +222,15 @@ TEST_F(DatePickerTest, AfterAKeyThatMovesNothingTheFirstClickOnlyHighlights) {
         });
         EXPECT_EQ(picked, Day(1997, 2, 20));
     }
+
+    // The second click of a double click is a click too.
+    EXPECT_EQ(Pick(Day(1997, 2, 10),
+                   [](TfrmCal& shown) {
+                       Key(shown, Qt::Key_A);
+                       DoubleClickDay(shown, 20);
+                       EXPECT_FALSE(shown.isVisible());
+                   }),
+              Day(1997, 2, 20));
 
     // A digit opens no date editor that would take the Escape.
     EXPECT_EQ(Pick(Day(1997, 2, 10),
