@@ -1,12 +1,12 @@
 // tablewick-cli: lists division files, prints league tables and writes the comma-delimited
 // export, without opening a window. It only reads division files.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -218,14 +218,16 @@ bool WriteFile(const std::string& path, const std::string& text) {
 
 int List(const Options& o) {
     std::string dir;
-    if (!o.Operands.empty()) {
-        dir = o.Operands[0];
-        if (!QFileInfo(QString::fromStdString(dir)).isDir()) {
-            Error(dir, FileNotFoundText);
-            return ExitFailure;
-        }
-    } else {
+    if (o.Operands.empty())
         dir = ResolveAppDir(QCoreApplication::applicationDirPath().toStdString());
+    else
+        dir = o.Operands[0];
+    // A directory that is missing, not a directory or not readable is an error, not an empty list.
+    if (DIR* d = ::opendir(dir.c_str())) {
+        ::closedir(d);
+    } else {
+        Error(dir, IoErrorText(errno));
+        return ExitFailure;
     }
     const FileScan scan = ScanDivisionFiles(dir);
     std::string text;

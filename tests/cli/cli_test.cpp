@@ -112,6 +112,16 @@ CliRun RunProgram(const std::string& program, const std::vector<std::string>& ar
     return run;
 }
 
+// Runs the program as the user "nobody" when the tests run as root, so that file permissions
+// apply to it; otherwise as the current user.
+CliRun RunUnprivileged(const std::vector<std::string>& args) {
+    if (::geteuid() != 0) return RunProgram(TABLEWICK_CLI, args, {"LC_ALL=C"});
+    std::vector<std::string> all{"--reuid=65534", "--regid=65534", "--clear-groups", "--",
+                                 TABLEWICK_CLI};
+    all.insert(all.end(), args.begin(), args.end());
+    return RunProgram("/usr/bin/setpriv", all, {"LC_ALL=C"});
+}
+
 CliRun Cli(const std::vector<std::string>& args,
            const std::vector<std::string>& env = {"LC_ALL=C"}) {
     return RunProgram(TABLEWICK_CLI, args, env);
@@ -518,6 +528,22 @@ TEST_F(CliTest, ListShowsTablesInFileNameOrder) {
     EXPECT_EQ(missing.Status, 1);
     EXPECT_EQ(missing.Out, "");
     EXPECT_EQ(missing.Err, nowhere + ": File not found\n");
+}
+
+TEST_F(CliTest, ListOfADirectoryThatCannotBeReadFails) {
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    ASSERT_EQ(::chmod(base.path().toLocal8Bit().constData(), 0755), 0);
+    const std::string locked = base.filePath("locked").toStdString();
+    ASSERT_EQ(::mkdir(locked.c_str(), 0700), 0);
+    ASSERT_TRUE(SaveDivision(locked + "/a.div", *Season()));
+    ASSERT_EQ(::chmod(locked.c_str(), 0311), 0);  // searchable, not readable
+
+    const CliRun run = RunUnprivileged({"list", locked});
+    ::chmod(locked.c_str(), 0700);
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, locked + ": File access denied\n");
 }
 
 TEST_F(CliTest, ListDefaultsToTheProgramsDirectory) {
