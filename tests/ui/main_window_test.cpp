@@ -146,6 +146,76 @@ protected:
     TfrmNew wizard;
 };
 
+TEST_F(MainWindowTest, CaptionButtonsAndHints) {
+    auto main = MakeMain();
+    EXPECT_EQ(main->windowTitle(), "Tablewick");
+    EXPECT_EQ(main->size(), QSize(427, 263));
+    EXPECT_EQ(main->minimumSize(), main->maximumSize());  // not resizable
+    EXPECT_TRUE(main->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(main->windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(main->windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    EXPECT_EQ(main->Label1->text(), "Football Tablewick");
+    EXPECT_EQ(main->Label1->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(main->Label1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(main->Label1->font().pixelSize(), 27);
+    EXPECT_EQ(main->Panel1->height(), 41);
+    EXPECT_EQ(main->Panel1->width(), 427);
+    EXPECT_EQ(main->DivList->size(), QSize(265, 161));
+
+    struct Button {
+        QPushButton* button;
+        const char* caption;
+        const char* hint;
+    };
+    const Button column[] = {
+        {main->btnOpen, "&Open", "Open selected table"},
+        {main->btnNew, "&New", "Create a new league table"},
+        {main->btnAbout, "&About", "Display program version information"},
+        {main->btnSetup, "&Setup", "Set program options"},
+        {main->btnExit, "&Exit", "Exit Tablewick"},
+    };
+    const QRect first = main->btnOpen->geometry();
+    EXPECT_EQ(first.size(), QSize(89, 33));
+    EXPECT_GT(first.left(), main->Panel2->geometry().right());  // the column is right of the list
+    for (int i = 0; i < 5; ++i) {
+        const Button& b = column[i];
+        SCOPED_TRACE(b.caption);
+        EXPECT_EQ(b.button->text(), b.caption);
+        EXPECT_EQ(b.button->toolTip(), b.hint);
+        EXPECT_EQ(b.button->geometry(), first.translated(0, 42 * i));
+        EXPECT_EQ(b.button->isDefault(), i == 0);
+    }
+    EXPECT_LE(main->btnExit->geometry().bottom(), 263);
+}
+
+// Records, for each message, the settings in force at that moment.
+class SnapshotMessages final : public platform::MessageService {
+public:
+    platform::MsgResult Show(MsgKind, const QString& text, platform::MsgButtons) override {
+        texts << text;
+        settings.push_back(TheSettings());
+        return platform::MsgResult::Ok;
+    }
+    void Beep() override {}
+    QStringList texts;
+    std::vector<Settings> settings;
+};
+
+TEST_F(MainWindowTest, CreationScansBeforeItReadsTheSettings) {
+    WriteDivision(dir.FilePath("old.div"), "Old", 5);
+    WriteFile(dir.FilePath("twick.ini"), "[Colours]\nColour1=1\n");
+    SnapshotMessages snapshot;
+    platform::InstallMessages(&snapshot);
+    TfrmMain main;
+    platform::InstallMessages(&messages);
+
+    EXPECT_EQ(snapshot.texts, QStringList{"Old Version files were ignored"});
+    ASSERT_EQ(snapshot.settings.size(), 1u);
+    EXPECT_EQ(snapshot.settings[0].Colour1, 65535u);  // not yet read at the scan
+    EXPECT_EQ(TheSettings().Colour1, 1u);
+}
+
 TEST_F(MainWindowTest, EmptyDirectoryListsNothingAndOpenDoesNothing) {
     auto main = MakeMain();
     EXPECT_EQ(main->DivList->count(), 0);
