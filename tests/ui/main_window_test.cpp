@@ -266,6 +266,18 @@ TEST_F(MainWindowTest, ListsTableNamesInFileNameOrderAndOpensTheLineChosen) {
     EXPECT_EQ(main->focusWidget(), main->DivList);
 }
 
+TEST_F(MainWindowTest, OnlyALeftDoubleClickOpens) {
+    WriteDivision(dir.FilePath("a.div"), "One");
+    WriteDivision(dir.FilePath("b.div"), "Two");
+    auto main = MakeMain();
+    const QPoint first = main->DivList->visualItemRect(main->DivList->item(0)).center();
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton})
+        QTest::mouseDClick(main->DivList->viewport(), button, {}, first);
+    EXPECT_EQ(modals.Shown(), 0);
+    EXPECT_EQ(main->OpenIndex, 0);
+    EXPECT_EQ(OpenLine(*main, 0), "a.div");
+}
+
 TEST_F(MainWindowTest, ListLinesAreSixteenPixelsHigh) {
     WriteDivision(dir.FilePath("a.div"), "One");
     WriteDivision(dir.FilePath("b.div"), "Two");
