@@ -142,6 +142,12 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
         btnOpenClick();
         return true;
     }
+    // A click below the last line keeps the selection, as a list box does.
+    if (watched == DivList->viewport() && event->type() == QEvent::MouseButtonPress &&
+        !DivList->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).isValid()) {
+        DivList->setFocus();
+        return true;
+    }
     return QDialog::eventFilter(watched, event);
 }
 

@@ -278,6 +278,24 @@ TEST_F(MainWindowTest, OnlyALeftDoubleClickOpens) {
     EXPECT_EQ(OpenLine(*main, 0), "a.div");
 }
 
+TEST_F(MainWindowTest, AClickBelowTheLastLineKeepsTheSelection) {
+    WriteDivision(dir.FilePath("a.div"), "One");
+    WriteDivision(dir.FilePath("b.div"), "Two");
+    auto main = MakeMain();
+    ClickLine(*main, 1);
+    const QRect last = main->DivList->visualItemRect(main->DivList->item(1));
+    QTest::mouseClick(main->DivList->viewport(), Qt::LeftButton, {},
+                      QPoint(last.center().x(), last.bottom() + 20));
+    EXPECT_EQ(main->DivList->currentRow(), 1);
+    ASSERT_EQ(main->DivList->selectedItems().size(), 1);
+    int index = 0;
+    std::string file;
+    ExpectDivisionWindow(*main, index, file);
+    QTest::mouseClick(main->btnOpen, Qt::LeftButton);
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(file, "b.div");
+}
+
 TEST_F(MainWindowTest, ListLinesAreSixteenPixelsHigh) {
     WriteDivision(dir.FilePath("a.div"), "One");
     WriteDivision(dir.FilePath("b.div"), "Two");
