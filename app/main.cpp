@@ -12,7 +12,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tablewick"));
+    QApplication::setApplicationName(QStringLiteral("Tablewick"));
     QApplication::setWindowIcon(ProgramIcon());
 
     // The main window comes first: it finds AppDir, lists the tables (showing any message of
