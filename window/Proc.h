@@ -146,6 +146,9 @@ public:
 
     static constexpr int GridLineWidth = 1;
     static constexpr int DefaultRowHeight = 15;
+    // The tab set's height and the width of a page's right-hand button panel.
+    static constexpr int TabSetHeight = 18;
+    static constexpr int PanelWidth = 152;
 
     class TDivGrid;
 
@@ -154,6 +157,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Each page builds its controls and registers itself; each lays out its own controls
+    // as part of FormResize.
+    void CreateLeagueTablePage();
+    void LayoutLeagueTablePage();
+
     bool LeaveGuard();
     void OnTabChanged(int index);
     void ShowCutOff();
