@@ -322,13 +322,19 @@ Outcome SaveDivision(const std::string& path, const Division& div) {
     for (int t = 1; t <= teams; ++t, out += TeamRecSize) EncodeTeam(div.Team(t), out);
     for (int m = 1; m <= matches; ++m, out += MatchRecSize) EncodeMatch(div.Match(m), out);
 
+    return SaveFileBytes(path,
+                         std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+Outcome SaveFileBytes(const std::string& path, std::string_view bytes) {
     QSaveFile file(QFile::decodeName(path.c_str()));
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return Outcome::Failure(SaveErrorText(errno, file.error()));
     }
     errno = 0;
-    if (file.write(bytes) != bytes.size()) {
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(bytes.data(), size) != size) {
         const int e = errno;
         const QFileDevice::FileError error = file.error();
         file.cancelWriting();

@@ -141,6 +141,10 @@ Outcome LoadDivision(const std::string& path, Division& into, bool* wasVersion1 
 // the new one is complete (written to a temporary file in the same directory, then renamed).
 Outcome SaveDivision(const std::string& path, const Division& div);
 
+// Creates or replaces the file with bytes in the same way: on any failure the old file stays
+// as it was and the outcome carries the system's error text.
+Outcome SaveFileBytes(const std::string& path, std::string_view bytes);
+
 // The size of a version-4 file of the division.
 inline constexpr int DivisionFileSize(int teams, int matches) {
     return HeaderSize + TeamRecSize * teams + MatchRecSize * matches;
