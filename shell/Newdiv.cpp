@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QValidator>
+#include <iterator>
 
 #include "division/division.h"
 #include "division/fixtures.h"
@@ -294,6 +295,13 @@ TfrmNew::TfrmNew(QWidget* parent) : QDialog(parent) {
     outer->addWidget(rule);
     outer->addLayout(bar);
 
+    // The tab order runs down each page, then along the bottom bar.
+    const QWidget* const order[] = {TableName, edtTeams,   rbtTwo,  rbtThree, sePlayTimes, Edit1,
+                                    btnAdd,    TeamList,   btnEdit, ChooseList, spnUp,     spnDown,
+                                    btnCancel, btnBack,    btnNext, btnFinish};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+
     connect(btnCancel, &QPushButton::clicked, this, &TfrmNew::btnCancelClick);
     connect(btnBack, &QPushButton::clicked, this, &TfrmNew::btnBackClick);
     connect(btnNext, &QPushButton::clicked, this, &TfrmNew::btnNextClick);
@@ -310,6 +318,14 @@ void TfrmNew::showEvent(QShowEvent* event) {
     if (event->spontaneous()) return;
     platform::CentreOnScreen(*this);
     FormShow();
+}
+
+void TfrmNew::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TfrmNew::FormShow() {

@@ -137,6 +137,10 @@ TfrmSetup::TfrmSetup(QWidget* parent) : QDialog(parent) {
     layout->addStretch();
     layout->addLayout(buttons);
 
+    // The tab order runs down the element items to their colour, then the options and the buttons.
+    setTabOrder(RadioGroup1Buttons[3], ColourBox);
+    setTabOrder(ColourBox, cbShowPoss);
+
     FormCreate();
 
     connect(RadioGroup1Items, &QButtonGroup::idToggled, this, [this](int, bool checked) {

@@ -67,6 +67,13 @@ class TfrmProcess::TDivGrid : public QTableWidget {
     bool TitleFloats() const { return rowCount() > 0 && rowViewportPosition(0) < 0; }
 
   protected:
+    void focusInEvent(QFocusEvent* event) override {
+        // The focus mark goes on a team's name, not on the title row.
+        if (rowCount() > 1 && columnCount() > 1 &&
+            (!currentIndex().isValid() || currentIndex().row() == 0))
+            selectionModel()->setCurrentIndex(model()->index(1, 1), QItemSelectionModel::NoUpdate);
+        QTableWidget::focusInEvent(event);
+    }
     void paintEvent(QPaintEvent* event) override {
         QTableWidget::paintEvent(event);
         if (!TitleFloats()) return;
@@ -142,6 +149,17 @@ class TfrmProcess::TDivGrid : public QTableWidget {
 
 namespace {
 
+// The current cell of the focused grid: a dotted frame of black and white along the cell's
+// edges, seen on every place colour.
+void DrawFocusMark(QPainter& painter, const QRect& rect) {
+    const QRect edge = rect.adjusted(0, 0, -1, -1);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 0));
+    painter.drawRect(edge);
+    painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
+    painter.drawRect(edge);
+}
+
 // Draws each cell of DivTable through DivTableDrawCell on a painter canvas.
 class DivCellDelegate final : public QStyledItemDelegate {
   public:
@@ -169,6 +187,7 @@ class DivCellDelegate final : public QStyledItemDelegate {
         }
         platform::PainterCanvas canvas(*painter);
         form_->DivTableDrawCell(canvas, index.column(), index.row(), rect);
+        if (option.state & QStyle::State_HasFocus) DrawFocusMark(*painter, rect);
         painter->restore();
     }
 
@@ -211,6 +230,8 @@ void TfrmProcess::CreateLeagueTablePage() {
     DivTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DivTable->setSelectionMode(QAbstractItemView::ContiguousSelection);
     DivTable->setSelectionBehavior(QAbstractItemView::SelectItems);
+    // Tab and Shift+Tab leave the grid for the next and previous control.
+    DivTable->setTabKeyNavigation(false);
     DivTable->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     DivTable->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     DivTable->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

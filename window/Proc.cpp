@@ -1,6 +1,7 @@
 #include "window/Proc.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -118,6 +119,8 @@ void TfrmProcess::RegisterPage(int id, QWidget* widget, const QString& caption,
     TabSet1->insertTab(index, caption);
     TabSet1->setCurrentIndex(Notebook1->currentIndex());
     currentTab_ = TabSet1->currentIndex();
+    // The page's controls join the end of the tab order; the tab set along the bottom stays last.
+    if (QWidget* last = previousInFocusChain(); last != TabSet1) setTabOrder(last, TabSet1);
 }
 
 int TfrmProcess::CurrentPage() const {
@@ -232,7 +235,15 @@ void TfrmProcess::btnExit1Click() {
     close();
 }
 
-// Every way of closing (the Exit buttons, the close box, Escape) ends here.
+void TfrmProcess::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// Every way of closing (the Exit buttons, the close box) ends here.
 void TfrmProcess::done(int result) {
     if (!isVisible()) {
         QDialog::done(result);

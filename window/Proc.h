@@ -154,6 +154,8 @@ public:
 
 protected:
     void done(int result) override;
+    // Escape does nothing on any page: the window is closed by its Exit buttons and the close box.
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -29,6 +29,7 @@
 #include "shell/forms.h"
 #include "shell/settings.h"
 #include "window/Proc.h"
+#include "tabchain.h"
 
 namespace {
 
@@ -201,6 +202,18 @@ public:
     QStringList texts;
     std::vector<Settings> settings;
 };
+
+TEST_F(MainWindowTest, TabRunsDownTheListAndTheButtonColumn) {
+    WriteDivision(dir.FilePath("a.div"), "Alpha");
+    auto main = MakeMain();
+    const NamedControls names = {{main->DivList, "DivList"}, {main->btnOpen, "btnOpen"},
+                                 {main->btnNew, "btnNew"},   {main->btnAbout, "btnAbout"},
+                                 {main->btnSetup, "btnSetup"}, {main->btnExit, "btnExit"}};
+    ASSERT_EQ(main->focusWidget(), main->DivList);
+    EXPECT_EQ(TabVisits(*main, names, 6),
+              Names({"btnOpen", "btnNew", "btnAbout", "btnSetup", "btnExit", "DivList"}));
+    EXPECT_EQ(TabVisits(*main, names, 2, true), Names({"btnExit", "btnSetup"}));
+}
 
 TEST_F(MainWindowTest, CreationScansBeforeItReadsTheSettings) {
     WriteDivision(dir.FilePath("old.div"), "Old", 5);

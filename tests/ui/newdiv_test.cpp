@@ -18,6 +18,7 @@
 
 #include "platform/testing/doubles.h"
 #include "shell/Newdiv.h"
+#include "tabchain.h"
 
 namespace {
 
@@ -302,6 +303,84 @@ TEST(NewDivisionWizard, WholeCreationWritesTheDivisionFile) {
         EXPECT_TRUE(f.zeros(at + 5, 10)) << "goals and date, match " << m;
     }
     EXPECT_TRUE(messages.AllAnswered());
+}
+
+TEST(NewDivisionWizard, EscapeOnAnyPageKeepsTheWizardAndWhatWasTyped) {
+    TempAppDir dir;
+    ScriptedMessages messages;
+    TfrmNew w;
+    w.show();
+    QTest::keyClick(w.btnNext, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    Click(w.btnNext);
+    Type(w.TableName, "Kept");
+    QTest::keyClick(w.TableName, Qt::Key_Escape);
+    Click(w.btnNext);
+    AddByEnter(w, "Ayr");
+    Type(w.Edit1, "Bur");
+    QTest::keyClick(w.Edit1, Qt::Key_Escape);
+    QTest::keyClick(w.TeamList, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Notebook1->currentIndex(), 2);
+    EXPECT_EQ(w.TableName->text(), "Kept");
+    EXPECT_EQ(w.Edit1->text(), "Bur");
+    EXPECT_EQ(Lines(w.TeamList), QStringList({"Ayr"}));
+    // Cancel and the close box still leave.
+    Click(w.btnCancel);
+    EXPECT_FALSE(w.isVisible());
+    w.show();
+    EXPECT_TRUE(w.close());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(FilesIn(dir).isEmpty());
+}
+
+TEST(NewDivisionWizard, TabRunsTopToBottomOnEveryPage) {
+    TempAppDir dir;
+    ScriptedMessages messages;
+    TfrmNew w;
+    const NamedControls names = {
+        {w.TableName, "TableName"},
+        {w.edtTeams, "edtTeams"},
+        {w.rbtTwo, "rbtTwo"},
+        {w.rbtThree, "rbtThree"},
+        {w.sePlayTimes, "sePlayTimes"},
+        {w.Edit1, "Edit1"},
+        {w.btnAdd, "btnAdd"},
+        {w.TeamList, "TeamList"},
+        {w.btnEdit, "btnEdit"},
+        {w.ChooseList, "ChooseList"},
+        {w.spnUp, "spnUp"},
+        {w.spnDown, "spnDown"},
+        {w.btnCancel, "btnCancel"},
+        {w.btnBack, "btnBack"},
+        {w.btnNext, "btnNext"},
+        {w.btnFinish, "btnFinish"},
+    };
+    w.show();
+    w.btnCancel->setFocus();
+    EXPECT_EQ(TabVisits(w, names, 2), Names({"btnNext", "btnCancel"}));
+
+    Click(w.btnNext);
+    ASSERT_EQ(w.focusWidget(), w.TableName);
+    EXPECT_EQ(TabVisits(w, names, 7), Names({"edtTeams", "rbtTwo", "rbtThree", "sePlayTimes",
+                                             "btnCancel", "btnNext", "TableName"}));
+    EXPECT_EQ(TabVisits(w, names, 2, true), Names({"btnNext", "btnCancel"}));
+
+    Type(w.TableName, "Tabs");
+    Click(w.btnNext);
+    AddByEnter(w, "Ayr");
+    ASSERT_EQ(w.focusWidget(), w.Edit1);
+    EXPECT_EQ(TabVisits(w, names, 7),
+              Names({"btnAdd", "TeamList", "btnEdit", "btnCancel", "btnBack", "btnNext", "Edit1"}));
+
+    for (const char* team : {"Bury", "Crewe", "Derby", "Exeter", "Fulham", "Hull", "Luton"})
+        AddByEnter(w, team);
+    Click(w.btnNext);
+    ASSERT_EQ(w.Notebook1->currentIndex(), 3);
+    w.ChooseList->setFocus();
+    EXPECT_EQ(TabVisits(w, names, 6),
+              Names({"spnUp", "spnDown", "btnCancel", "btnBack", "btnFinish", "ChooseList"}));
+    Click(w.btnCancel);
 }
 
 TEST(NewDivisionWizard, ReopeningStartsAgainButKeepsTeamsEditAndPlaces) {

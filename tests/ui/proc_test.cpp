@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -44,6 +45,7 @@
 #include "shell/settings.h"
 #include "window/Proc.h"
 #include "window/tablelayout.h"
+#include "tabchain.h"
 
 using platform::MsgKind;
 using platform::MsgResult;
@@ -761,8 +763,91 @@ TEST_F(ProcTest, TheLeaveGuardRefusesAPageChange) {
         EXPECT_EQ(p.TabSet1->currentIndex(), 1);
         EXPECT_EQ(page.SetUps, 1);
         EXPECT_EQ(messages.ShownMessages().size(), 3u);
-        QTest::keyClick(&p, Qt::Key_Escape);
-        EXPECT_FALSE(p.isVisible());
+        EXPECT_TRUE(p.close());
+    });
+}
+
+// ---- Keys and focus ------------------------------------------------------------------------
+
+TEST_F(ProcTest, EscapeClosesTheWindowOnNoPage) {
+    TestPage page;
+    auto* edit = new QLineEdit(page.Widget);
+    page.Register(proc);
+    const std::string path = Save(*EightWithResults());
+    Open(path, [&](TfrmProcess& p) {
+        // A change to save: a close would ask the save question, which nobody expects here.
+        TheDivision().TableChanged = true;
+        for (QWidget* at :
+             {static_cast<QWidget*>(p.DivTable), static_cast<QWidget*>(p.btnExit1),
+              static_cast<QWidget*>(p.RadioGroup2->Button(0)), static_cast<QWidget*>(p.TabSet1)}) {
+            at->setFocus();
+            QTest::keyClick(at, Qt::Key_Escape);
+            EXPECT_TRUE(p.isVisible());
+        }
+        ClickTab(p, 1);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Escape);
+        EXPECT_TRUE(p.isVisible());
+        EXPECT_TRUE(messages.ShownMessages().empty());
+        TheDivision().TableChanged = false;
+        EXPECT_TRUE(p.close());
+    });
+}
+
+TEST_F(ProcTest, TabLeavesTheGridAndVisitsTheControlsTopToBottom) {
+    const std::string path = Save(*EightWithResults());
+    Open(path, [&](TfrmProcess& p) {
+        const NamedControls names = {
+            {p.DivTable, "DivTable"},
+            {p.RadioGroup1->Button(0), "Played Games"},
+            {p.RadioGroup1->Button(1), "Played+Predicted"},
+            {p.RadioGroup2->Button(0), "Home and Away"},
+            {p.RadioGroup2->Button(1), "Home Only"},
+            {p.RadioGroup2->Button(2), "Away Only"},
+            {p.btnDivDate, "btnDivDate"},
+            {p.SpinButton1Up, "SpinButton1Up"},
+            {p.SpinButton1Down, "SpinButton1Down"},
+            {p.btnExit1, "btnExit1"},
+            {p.TabSet1, "TabSet1"},
+        };
+        p.DivTable->setFocus();
+        EXPECT_EQ(TabVisits(p, names, 8),
+                  Names({"Played Games", "Home and Away", "btnDivDate", "SpinButton1Up",
+                         "SpinButton1Down", "btnExit1", "TabSet1", "DivTable"}));
+        // The choices made are the ones Tab stops at.
+        Click(p.RadioGroup2->Button(2));
+        p.DivTable->setFocus();
+        EXPECT_EQ(TabVisits(p, names, 3, true), Names({"TabSet1", "btnExit1", "SpinButton1Down"}));
+        EXPECT_EQ(TabVisits(p, names, 5, true),
+                  Names({"SpinButton1Up", "btnDivDate", "Away Only", "Played Games", "DivTable"}));
+        Click(p.btnExit1);
+    });
+}
+
+TEST_F(ProcTest, TheFocusedGridMarksItsCurrentCell) {
+    const std::string path = Save(*EightWithResults());
+    Open(path, [&](TfrmProcess& p) {
+        p.btnExit1->setFocus();
+        const QImage unfocused = p.DivTable->viewport()->grab().toImage();
+        QTest::keyClick(p.btnExit1, Qt::Key_Tab);
+        QTest::keyClick(p.TabSet1, Qt::Key_Tab);
+        ASSERT_EQ(p.focusWidget(), p.DivTable);
+        // Tab moved into the grid onto the first team's name, selecting nothing.
+        EXPECT_EQ(p.DivTable->currentRow(), 1);
+        EXPECT_EQ(p.DivTable->currentColumn(), 1);
+        EXPECT_TRUE(p.DivTable->selectedItems().isEmpty());
+        const QImage focused = p.DivTable->viewport()->grab().toImage();
+        const QRect cell = p.DivTable->visualItemRect(p.DivTable->item(1, 1));
+        int changed = 0;
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x)
+                if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
+                    EXPECT_TRUE(cell.contains(x, y)) << x << "," << y;
+                    ++changed;
+                }
+        // A dotted frame along the cell's edges: a dot at least every fourth pixel.
+        EXPECT_GE(changed, (cell.width() + cell.height()) / 2);
+        Click(p.btnExit1);
     });
 }
 
@@ -775,9 +860,6 @@ TEST_F(ProcTest, AGuardRefusesToClose) {
         p.UpdateInProgress = true;
         messages.Expect(MsgKind::Warning, "Result update in progress. Complete it or cancel");
         Click(p.btnExit1);
-        EXPECT_TRUE(p.isVisible());
-        messages.Expect(MsgKind::Warning, "Result update in progress. Complete it or cancel");
-        QTest::keyClick(&p, Qt::Key_Escape);
         EXPECT_TRUE(p.isVisible());
         messages.Expect(MsgKind::Warning, "Result update in progress. Complete it or cancel");
         EXPECT_FALSE(p.close());
@@ -806,7 +888,8 @@ TEST_F(ProcTest, SaveQuestionCancelNoAndYes) {
         TheDivision().TableChanged = true;
     };
 
-    // Cancel keeps the window open with the change; No (by Escape) closes without writing.
+    // Cancel keeps the window open with the change; No (by the close box) closes without
+    // writing.
     Open(path, [&](TfrmProcess& p) {
         change();
         messages.Expect(MsgKind::Confirmation, question, MsgResult::Cancel);
@@ -815,12 +898,11 @@ TEST_F(ProcTest, SaveQuestionCancelNoAndYes) {
         EXPECT_TRUE(TheDivision().TableChanged);
         EXPECT_EQ(TheDivision().Header.TableName.str(), "Renamed League");
         messages.Expect(MsgKind::Confirmation, question, MsgResult::No);
-        QTest::keyClick(&p, Qt::Key_Escape);
-        EXPECT_FALSE(p.isVisible());
+        EXPECT_TRUE(p.close());
     });
     EXPECT_EQ(ReadBytes(path), before);
 
-    // Reopening shows the file as it was; Yes (by the close box) writes the change.
+    // Reopening shows the file as it was; Yes writes the change.
     Open(path, [&](TfrmProcess& p) {
         EXPECT_EQ(p.panLeague->text(), "Test League");
         EXPECT_FALSE(TheDivision().TableChanged);
@@ -954,7 +1036,7 @@ TEST_F(ProcTest, ASecondDivisionOpensOnTheFirstPageAndFirstItems) {
         Click(p.SpinButton1Down);
         ClickTab(p, 1);
         EXPECT_EQ(p.Notebook1->currentWidget(), page.Widget);
-        QTest::keyClick(&p, Qt::Key_Escape);
+        EXPECT_TRUE(p.close());
     });
     Open(secondPath, [&](TfrmProcess& p) {
         EXPECT_EQ(p.windowTitle(), "Tablewick - Second League");

@@ -21,6 +21,7 @@
 #include "results/Predict.h"
 #include "results/Seldate.h"
 #include "shell/forms.h"
+#include "tabchain.h"
 
 using platform::testing::FixedDateFormat;
 using platform::testing::FixedToday;
@@ -172,6 +173,24 @@ TEST_F(ScoreDialogTest, ScoreDialogsOpenOnTheHomeGoalsWhichCannotBeTyped) {
         });
         EXPECT_EQ(outcome, Goals(3, 4));
     }
+}
+
+TEST_F(ScoreDialogTest, TabRunsTopToBottomThenLeftToRight) {
+    const NamedControls names = {
+        {chScore.seFor, "seFor"},         {chScore.seAway, "seAway"},
+        {chScore.BitBtn2, "OK"},          {chScore.BitBtn1, "Cancel"},
+        {predict.seFor, "seFor"},         {predict.seAway, "seAway"},
+        {predict.edDate, "edDate"},       {predict.btnDate, "btnDate"},
+        {predict.btnCancel, "Cancel"},    {predict.btnOK, "OK"}};
+    ChangeScore.Ask(*this, 1, 2, [&](QDialog& d) {
+        EXPECT_EQ(TabVisits(d, names, 4), Names({"seAway", "OK", "Cancel", "seFor"}));
+        d.reject();
+    });
+    PredictScore.Ask(*this, 1, 2, [&](QDialog& d) {
+        EXPECT_EQ(TabVisits(d, names, 6),
+                  Names({"seAway", "edDate", "btnDate", "Cancel", "OK", "seFor"}));
+        d.reject();
+    });
 }
 
 TEST_F(ScoreDialogTest, ScoreDialogsReturnNothingUnlessLeftWithOk) {

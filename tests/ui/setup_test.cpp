@@ -18,6 +18,7 @@
 #include "shell/Setup.h"
 #include "shell/appdir.h"
 #include "shell/settings.h"
+#include "tabchain.h"
 
 namespace {
 
@@ -100,6 +101,22 @@ TEST_F(SetupDialogTest, EveryControlGetsTheRoomItAsksFor) {
     for (size_t k = 1; k < s.RadioGroup1Buttons.size(); ++k)
         EXPECT_GE(s.RadioGroup1Buttons[k]->y(),
                   s.RadioGroup1Buttons[k - 1]->y() + s.RadioGroup1Buttons[k - 1]->height());
+}
+
+TEST_F(SetupDialogTest, TabRunsTopToBottom) {
+    TfrmSetup s;
+    s.show();
+    const NamedControls names = {
+        {s.RadioGroup1Buttons[0], "Promoted"}, {s.RadioGroup1Buttons[1], "Playoffs"},
+        {s.RadioGroup1Buttons[2], "Relegated"}, {s.RadioGroup1Buttons[3], "Own"},
+        {s.ColourBox, "ColourBox"},           {s.cbShowPoss, "cbShowPoss"},
+        {s.cbShortTab, "cbShortTab"},         {s.btnApply, "btnApply"},
+        {s.BitBtn1, "BitBtn1"}};
+    s.RadioGroup1Buttons[0]->setFocus();
+    EXPECT_EQ(TabVisits(s, names, 9),
+              Names({"Playoffs", "Relegated", "Own", "ColourBox", "cbShowPoss", "cbShortTab",
+                     "btnApply", "BitBtn1", "Promoted"}));
+    EXPECT_EQ(TabVisits(s, names, 2, true), Names({"BitBtn1", "btnApply"}));
 }
 
 TEST_F(SetupDialogTest, EntriesAreRectanglesInsetByTwoWithoutText) {
