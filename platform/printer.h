@@ -36,6 +36,9 @@ public:
     virtual std::unique_ptr<PrintJob> Begin(const QString& title) = 0;
 };
 
+// Shown when the printer cannot start or finish a document.
+inline constexpr char PrintFailedMessage[] = "The document could not be printed";
+
 // Installing nullptr puts the real printer back.
 void InstallPrinter(PrinterService* service);
 PrinterService& Printer();

@@ -33,6 +33,7 @@
 #include "shell/Main.h"
 #include "shell/forms.h"
 #include "shell/settings.h"
+#include "stats/Mgrid.h"
 #include "window/Proc.h"
 #include "window/tablelayout.h"
 
@@ -281,6 +282,11 @@ void TfrmProcess::CreateLeagueTablePage() {
     SpinButton1Down->setGeometry(0, 12, 20, 13);
     SpinButton1Down->setAutoRepeat(true);
 
+    btnGrid = new QPushButton(QStringLiteral("Matches"), Panel1);
+    btnGrid->setAutoDefault(false);
+    btnGrid->setToolTip(QStringLiteral("Display matches played grid"));
+    btnGrid->setGeometry(ButtonLeft, LeagueButtonTopsFor(494).Grid, ButtonWidth, ButtonHeight);
+
     btnExit1 = new QPushButton(QStringLiteral("Exit"), Panel1);
     btnExit1->setAutoDefault(false);
     btnExit1->setToolTip(QStringLiteral("Exit back to main form"));
@@ -289,6 +295,7 @@ void TfrmProcess::CreateLeagueTablePage() {
     connect(btnDivDate, &QToolButton::clicked, this, &TfrmProcess::btnDivDateClick);
     connect(SpinButton1Up, &QToolButton::clicked, this, &TfrmProcess::SpinButton1UpClick);
     connect(SpinButton1Down, &QToolButton::clicked, this, &TfrmProcess::SpinButton1DownClick);
+    connect(btnGrid, &QPushButton::clicked, this, &TfrmProcess::btnGridClick);
     connect(btnExit1, &QPushButton::clicked, this, &TfrmProcess::btnExit1Click);
 
     RegisterPage(
@@ -333,6 +340,7 @@ void TfrmProcess::LayoutLeagueTablePage() {
         SetDivColWidth(c, layout.ColWidths[static_cast<size_t>(c)]);
 
     const LeagueButtonTops tops = LeagueButtonTopsFor(clientHeight);
+    btnGrid->move(btnGrid->x(), tops.Grid);
     btnExit1->move(btnExit1->x(), tops.Exit);
 }
 
@@ -440,6 +448,11 @@ void TfrmProcess::DivTableDrawCell(platform::Canvas& canvas, int col, int row, c
         const int y = rect.top() + (rect.height() - canvas.TextHeight(text)) / 2;
         canvas.TextRect(rect, x, y, text);
     }
+}
+
+void TfrmProcess::btnGridClick() {
+    TfrmGrid frmGrid(this);
+    platform::RunModal(frmGrid);
 }
 
 // ---- The cut-off controls -----------------------------------------------------------------

@@ -111,6 +111,7 @@ public:
     QWidget* SpinButton1 = nullptr;
     QToolButton* SpinButton1Up = nullptr;
     QToolButton* SpinButton1Down = nullptr;
+    QPushButton* btnGrid = nullptr;
     QPushButton* btnExit1 = nullptr;
 
     // Opening and closing.
@@ -137,6 +138,9 @@ public:
     void DivTableDrawCell(platform::Canvas& canvas, int col, int row, const QRect& rect);
     // The width of a grid column as the layout rules set it, grid lines excluded.
     int DivColWidth(int col) const;
+
+    // Opens the matches-played grid.
+    void btnGridClick();
 
     // The cut-off controls.
     void BuildDateTable();

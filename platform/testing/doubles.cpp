@@ -221,7 +221,7 @@ std::vector<RecordingCanvas::Op> RecordingCanvas::Texts() const {
 
 class RecordingPrinter::Job final : public PrintJob {
 public:
-    explicit Job(RecordingPrinter& printer) : printer_(printer) { NewPage(); }
+    Job(RecordingPrinter& printer, bool fail) : printer_(printer), fail_(fail) { NewPage(); }
     ~Job() override {
         if (!ended_) ADD_FAILURE() << "a print job was never ended";
     }
@@ -231,11 +231,12 @@ public:
     bool End() override {
         ended_ = true;
         ++printer_.ended_;
-        return true;
+        return !fail_;
     }
 
 private:
     RecordingPrinter& printer_;
+    bool fail_;
     bool ended_ = false;
 };
 
@@ -261,9 +262,25 @@ bool RecordingPrinter::PrintDialog(QWidget*) {
     return accept;
 }
 
+RecordingPrinter& RecordingPrinter::FailToStart() {
+    failStart_ = true;
+    return *this;
+}
+
+RecordingPrinter& RecordingPrinter::FailAtEnd() {
+    failEnd_ = true;
+    return *this;
+}
+
 std::unique_ptr<PrintJob> RecordingPrinter::Begin(const QString& title) {
     title_ = title;
-    return std::make_unique<Job>(*this);
+    if (failStart_) {
+        failStart_ = false;
+        return nullptr;
+    }
+    const bool fail = failEnd_;
+    failEnd_ = false;
+    return std::make_unique<Job>(*this, fail);
 }
 
 }  // namespace platform::testing

@@ -221,6 +221,9 @@ public:
 
     // The next print dialog is accepted (true) or cancelled (false).
     RecordingPrinter& ExpectDialog(bool accept);
+    // The next document cannot start (Begin gives nothing), or fails when it is ended.
+    RecordingPrinter& FailToStart();
+    RecordingPrinter& FailAtEnd();
 
     bool PrintDialog(QWidget* parent) override;
     std::unique_ptr<PrintJob> Begin(const QString& title) override;
@@ -237,6 +240,8 @@ private:
     std::vector<std::unique_ptr<RecordingCanvas>> pages_;
     int ended_ = 0;
     QString title_;
+    bool failStart_ = false;
+    bool failEnd_ = false;
 };
 
 }  // namespace platform::testing
