@@ -2,8 +2,8 @@
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QPainter>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -29,17 +29,17 @@ constexpr int MinimumHeight = 360;
 
 // The paint box: draws through the window's PaintBox1Paint.
 class GridPaintBox final : public QWidget {
-public:
+  public:
     GridPaintBox(TfrmGrid& owner, QWidget* parent) : QWidget(parent), owner_(owner) {}
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         platform::PainterCanvas canvas(painter);
         owner_.PaintBox1Paint(canvas);
     }
 
-private:
+  private:
     TfrmGrid& owner_;
 };
 
@@ -52,7 +52,7 @@ platform::FontSpec WithPoints(platform::FontSpec font, int points) {
 // While printing: the close button disabled and the busy cursor; both come back on every way
 // out.
 class PrintingState {
-public:
+  public:
     explicit PrintingState(QPushButton* closeButton) : closeButton_(closeButton) {
         closeButton_->setEnabled(false);
     }
@@ -60,15 +60,15 @@ public:
     PrintingState(const PrintingState&) = delete;
     PrintingState& operator=(const PrintingState&) = delete;
 
-private:
+  private:
     QPushButton* closeButton_;
     platform::BusyCursor busy_;
 };
 
 }  // namespace
 
-const platform::FontSpec TfrmGrid::PaintBoxFont{QStringLiteral("Arial"), 0, 11, Qt::black, false,
-                                                0};
+const platform::FontSpec TfrmGrid::PaintBoxFont{
+    QStringLiteral("Arial"), 0, 11, Qt::black, false, 0};
 
 void FitName(platform::Canvas& canvas, int x, int y, const QString& name, int maxWidth) {
     QString s = name;
@@ -200,7 +200,9 @@ void TfrmGrid::FormShow() {
     PaintBox1->update();
 }
 
-void TfrmGrid::cbSecondClick() { PaintBox1->repaint(); }
+void TfrmGrid::cbSecondClick() {
+    PaintBox1->repaint();
+}
 
 void TfrmGrid::PaintBox1Paint(platform::Canvas& canvas) {
     canvas.SetFont(PaintBoxFont);
@@ -216,8 +218,7 @@ void TfrmGrid::btnPrintClick() {
     bool printed = false;
     {
         const PrintingState printing(btnExit);
-        if (std::unique_ptr<platform::PrintJob> job =
-                platform::Printer().Begin(windowTitle())) {
+        if (std::unique_ptr<platform::PrintJob> job = platform::Printer().Begin(windowTitle())) {
             platform::Canvas& canvas = job->Page();
             canvas.SetFont(WithPoints(PaintBoxFont, NameFontPoints));
             const QSize page = job->PageSize();
@@ -226,5 +227,6 @@ void TfrmGrid::btnPrintClick() {
         }
     }
     if (!printed)
-        platform::ShowMessage(platform::MsgKind::Error, QString::fromLatin1(platform::PrintFailedMessage));
+        platform::ShowMessage(platform::MsgKind::Error,
+                              QString::fromLatin1(platform::PrintFailedMessage));
 }

@@ -23,7 +23,7 @@ void DrawGrid(platform::Canvas& canvas, const Division& div, int width, int heig
 
 class TfrmGrid : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TfrmGrid(QWidget* parent = nullptr);
 
     // The paint box's font: Arial 11 pixels (8 points), black.
@@ -43,6 +43,6 @@ public:
     // The grid of the open division, the fixture set chosen by cbSecond.
     void DrawGrid(platform::Canvas& canvas, int width, int height);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 };
