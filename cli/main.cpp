@@ -21,7 +21,7 @@
 #include "division/text.h"
 #include "engine/matchdates.h"
 #include "engine/standings.h"
-#include "shell/appdir.h"
+#include "division/appdir.h"
 #include "shell/exporttext.h"
 #include "shell/filelist.h"
 

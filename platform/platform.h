@@ -9,7 +9,7 @@
 #include <QString>
 #include <optional>
 
-#include "shell/settings.h"
+#include "division/colour.h"
 
 class QDialog;
 class QWidget;

@@ -20,7 +20,7 @@
 #include "shell/Icon.h"
 #include "shell/Newdiv.h"
 #include "shell/Setup.h"
-#include "shell/appdir.h"
+#include "division/appdir.h"
 #include "shell/forms.h"
 #include "shell/settings.h"
 #include "window/Proc.h"

@@ -23,7 +23,7 @@
 #include "division/text.h"
 #include "platform/platform.h"
 #include "shell/Icon.h"
-#include "shell/appdir.h"
+#include "division/appdir.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include "platform/canvas.h"
 #include "platform/platform.h"
-#include "shell/appdir.h"
+#include "division/appdir.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "shell/appdir.h"
+#include "division/appdir.h"
 
 namespace platform::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/appdir.h"
+#include "division/appdir.h"
 
 #include <pwd.h>
 #include <sys/stat.h>

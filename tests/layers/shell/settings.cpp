@@ -1,0 +1,3 @@
+// A core file beside the windows reads a window header.
+#include "shell/Setup.h"
+#include "division/division.h"
