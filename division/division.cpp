@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <bit>
 #include <cerrno>
@@ -14,6 +12,7 @@
 #include <memory>
 
 #include "division/ioerror.h"
+#include "division/savefile.h"
 
 namespace {
 
@@ -104,8 +103,20 @@ class ReadFile {
         }
         return Outcome::Success();
     }
-    Outcome Seek(off_t offset) {
-        if (::lseek(fd_, offset, SEEK_SET) != offset) return Outcome::Failure(IoErrorText(errno));
+    // Reads to the end of the file, or `limit` bytes when the file is longer.
+    Outcome ReadUpTo(size_t limit, std::string& bytes) {
+        bytes.clear();
+        char buffer[16384];
+        while (bytes.size() < limit) {
+            const size_t want = std::min(sizeof buffer, limit - bytes.size());
+            const ssize_t n = ::read(fd_, buffer, want);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return Outcome::Failure(IoErrorText(errno));
+            }
+            if (n == 0) break;
+            bytes.append(buffer, static_cast<size_t>(n));
+        }
         return Outcome::Success();
     }
 
@@ -132,18 +143,6 @@ bool HeaderIsConsistent(const TDivHeader& h) {
     if (h.MatchCount != pairs && h.MatchCount != 2 * pairs) return false;
     if (h.OwnTeam > teams) return false;
     return true;
-}
-
-std::string SaveErrorText(int savedErrno, QFileDevice::FileError error) {
-    if (savedErrno != 0) return IoErrorText(savedErrno);
-    switch (error) {
-        case QFileDevice::PermissionsError:
-            return FileAccessDeniedText;
-        case QFileDevice::ResourceError:
-            return DiskFullText;
-        default:
-            return IoErrorText(EIO);
-    }
 }
 
 }  // namespace
@@ -256,12 +255,36 @@ Outcome ReadDivHeader(const std::string& path, TDivHeader& header) {
     return Outcome::Success();
 }
 
-Outcome LoadDivision(const std::string& path, Division& into, bool* wasVersion1) {
-    ReadFile file;
-    if (Outcome o = file.Open(path); !o) return o;
+Outcome CheckDivision(const Division& div) {
+    const TDivHeader& h = div.Header;
+    if (!HeaderIsConsistent(h) || h.Version != CurrentVersion) return Invalid();
+    for (int t = 1; t <= h.TeamCount; ++t)
+        if (!LengthFits(div.Team(t).TeamName)) return Invalid();
+    for (int m = 1; m <= h.MatchCount; ++m) {
+        const TMatchRec& rec = div.Match(m);
+        if (rec.HomeTeam < 1 || rec.HomeTeam > h.TeamCount || rec.AwayTeam < 1 ||
+            rec.AwayTeam > h.TeamCount || rec.HomeTeam == rec.AwayTeam)
+            return Invalid();
+    }
+    return Outcome::Success();
+}
+
+Outcome DecodeDivision(std::string_view bytes, Division& into, bool* wasVersion1) {
+    auto data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    size_t at = 0;
+    // The next `count` bytes of the file, or nothing when the file ends before them.
+    auto take = [&](size_t count) -> const std::uint8_t* {
+        if (bytes.size() - at < count) return nullptr;
+        const std::uint8_t* p = data + at;
+        at += count;
+        return p;
+    };
+    const Outcome beyondEnd = Outcome::Failure(ReadBeyondEndText);
 
     std::uint8_t head[HeaderSize];
-    if (Outcome o = file.Read(head, sizeof head); !o) return o;
+    const std::uint8_t* p = take(HeaderSize);
+    if (!p) return beyondEnd;
+    std::memcpy(head, p, HeaderSize);
     TDivHeader h = DecodeHeader(head);
     if (!HasMagic(h) || !IsUsableVersion(h.Version)) return Invalid();
 
@@ -275,36 +298,29 @@ Outcome LoadDivision(const std::string& path, Division& into, bool* wasVersion1)
         h.PlayoffPlaces = 0;
         h.Reserved61 = 0;
         h.Reserved62 = 0;
-        if (Outcome o = file.Seek(Version1HeaderSize); !o) return o;
+        at = Version1HeaderSize;
     }
     if (!HeaderIsConsistent(h)) return Invalid();
 
     auto fresh = std::make_unique<Division>();
     Division& div = *fresh;
     div.Header = h;
-
-    std::vector<std::uint8_t> records(static_cast<size_t>(TeamRecSize) * h.TeamCount);
-    if (Outcome o = file.Read(records.data(), records.size()); !o) return o;
     for (int t = 1; t <= h.TeamCount; ++t) {
-        div.Team(t) = DecodeTeam(records.data() + static_cast<size_t>(TeamRecSize) * (t - 1));
-        if (!LengthFits(div.Team(t).TeamName)) return Invalid();
+        if (!(p = take(TeamRecSize))) return beyondEnd;
+        div.Team(t) = DecodeTeam(p);
     }
-
-    records.assign(static_cast<size_t>(MatchRecSize) * h.MatchCount, 0);
-    if (Outcome o = file.Read(records.data(), records.size()); !o) return o;
     for (int m = 1; m <= h.MatchCount; ++m) {
-        TMatchRec rec = DecodeMatch(records.data() + static_cast<size_t>(MatchRecSize) * (m - 1));
-        if (rec.HomeTeam < 1 || rec.HomeTeam > h.TeamCount || rec.AwayTeam < 1 ||
-            rec.AwayTeam > h.TeamCount || rec.HomeTeam == rec.AwayTeam)
-            return Invalid();
-        div.Match(m) = rec;
+        if (!(p = take(MatchRecSize))) return beyondEnd;
+        div.Match(m) = DecodeMatch(p);
     }
+    // Bytes after the last match record are not read.
 
     if (div.Header.Version < CurrentVersion) {
         for (int m = 1; m <= h.MatchCount; ++m)
             if (div.Match(m).Played == 0) div.Match(m).MatchDate = 0;
         div.Header.Version = CurrentVersion;
     }
+    if (Outcome o = CheckDivision(div); !o) return o;
 
     div.TableChanged = into.TableChanged;
     into.AssignFrom(div);
@@ -312,35 +328,30 @@ Outcome LoadDivision(const std::string& path, Division& into, bool* wasVersion1)
     return Outcome::Success();
 }
 
-Outcome SaveDivision(const std::string& path, const Division& div) {
+Outcome LoadDivision(const std::string& path, Division& into, bool* wasVersion1) {
+    ReadFile file;
+    if (Outcome o = file.Open(path); !o) return o;
+    std::string bytes;
+    if (Outcome o = file.ReadUpTo(MaxDivisionFileRead, bytes); !o) return o;
+    return DecodeDivision(bytes, into, wasVersion1);
+}
+
+std::string EncodeDivision(const Division& div) {
     const int teams = std::clamp<int>(div.Header.TeamCount, 0, MaxTeams);
     const int matches = std::clamp<int>(div.Header.MatchCount, 0, MatchCapacity);
-    QByteArray bytes(DivisionFileSize(teams, matches), '\0');
+    std::string bytes(static_cast<size_t>(DivisionFileSize(teams, matches)), '\0');
     auto* out = reinterpret_cast<std::uint8_t*>(bytes.data());
     EncodeHeader(div.Header, out);
     out += HeaderSize;
     for (int t = 1; t <= teams; ++t, out += TeamRecSize) EncodeTeam(div.Team(t), out);
     for (int m = 1; m <= matches; ++m, out += MatchRecSize) EncodeMatch(div.Match(m), out);
+    return bytes;
+}
 
-    return SaveFileBytes(path,
-                         std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+Outcome SaveDivision(const std::string& path, const Division& div) {
+    return WriteFileSafely(path, EncodeDivision(div));
 }
 
 Outcome SaveFileBytes(const std::string& path, std::string_view bytes) {
-    QSaveFile file(QFile::decodeName(path.c_str()));
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return Outcome::Failure(SaveErrorText(errno, file.error()));
-    }
-    errno = 0;
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
-        const int e = errno;
-        const QFileDevice::FileError error = file.error();
-        file.cancelWriting();
-        return Outcome::Failure(SaveErrorText(e, error));
-    }
-    errno = 0;
-    if (!file.commit()) return Outcome::Failure(SaveErrorText(errno, file.error()));
-    return Outcome::Success();
+    return WriteFileSafely(path, bytes);
 }

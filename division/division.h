@@ -137,9 +137,17 @@ Outcome ReadDivHeader(const std::string& path, TDivHeader& header);
 // (TableChanged is left as it was). wasVersion1 tells whether the file had the version-1 layout.
 Outcome LoadDivision(const std::string& path, Division& into, bool* wasVersion1 = nullptr);
 
+// The same from the file's bytes; bytes after the last match record are not read.
+Outcome DecodeDivision(std::string_view bytes, Division& into, bool* wasVersion1 = nullptr);
+// "Invalid division file" unless the header's counts fit the arrays and agree, every string's
+// length fits its field and every match names two different teams of the division.
+Outcome CheckDivision(const Division& div);
+
 // Writes header, teams 1..TeamCount and matches 1..MatchCount. The old file stays intact until
-// the new one is complete (written to a temporary file in the same directory, then renamed).
+// the new one is complete (WriteFileSafely). path is the system's bytes.
 Outcome SaveDivision(const std::string& path, const Division& div);
+// The bytes SaveDivision writes.
+std::string EncodeDivision(const Division& div);
 
 // Creates or replaces the file with bytes in the same way: on any failure the old file stays
 // as it was and the outcome carries the system's error text.
@@ -151,3 +159,7 @@ inline constexpr int DivisionFileSize(int teams, int matches) {
 }
 
 inline constexpr char InvalidDivisionFileMessage[] = "Invalid division file";
+
+// How much of a file LoadDivision reads at most: far more than the largest division, so that
+// blocks after the match records fit, and a huge file is not read whole.
+inline constexpr size_t MaxDivisionFileRead = 1 << 20;

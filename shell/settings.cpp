@@ -1,43 +1,179 @@
 #include "shell/settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSettings>
-#include <QVariant>
+#include <array>
+#include <cerrno>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <vector>
+
+#include "division/ioerror.h"
+#include "division/savefile.h"
 
 namespace {
 
-QString IniPath(const std::string& path) {
-    return QFile::decodeName(path.c_str());
+constexpr std::string_view Bom = "\xEF\xBB\xBF";
+
+struct Key {
+    const char* Section;
+    const char* Name;
+};
+// The six keys in the order they are written.
+constexpr std::array<Key, 6> Keys{{{"Colours", "Colour1"},
+                                   {"Colours", "Colour2"},
+                                   {"Colours", "Colour3"},
+                                   {"Colours", "Colour4"},
+                                   {"Options", "ShowPoss"},
+                                   {"Options", "ShortTab"}}};
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
 }
 
-// The key's number, or nothing when the key is missing or its text is not a number that fits
-// a 32-bit value.
-std::optional<long long> ReadNumber(const QSettings& ini, const char* key) {
-    const QVariant value = ini.value(QString::fromLatin1(key));
-    // A value with a comma reads as a list: not a number.
-    if (!value.isValid() || value.typeId() != QMetaType::QString) return std::nullopt;
-    long long number = 0;
-    if (!ParseSettingNumber(value.toString().toStdString(), number)) return std::nullopt;
-    if (number < std::numeric_limits<std::int32_t>::min() ||
-        number > std::numeric_limits<std::uint32_t>::max())
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+// One line of the file, as offsets into the text.
+struct Line {
+    size_t Begin = 0;  // first byte
+    size_t End = 0;    // one past the last byte before the line end
+    size_t Next = 0;   // the next line's first byte (after "\n", or the text's end)
+    int Section = -1;  // index of the section this line belongs to; -1 before the first
+    bool IsSection = false;
+    std::string_view SectionName;  // of a section line
+    std::string_view KeyName;      // of a key line: the trimmed text before '='
+    size_t ValueBegin = 0;         // the trimmed value of a key line
+    size_t ValueEnd = 0;
+    bool Blank = false;
+};
+
+struct Parsed {
+    size_t Start = 0;  // after a byte-order mark
+    std::vector<Line> Lines;
+    std::vector<std::string_view> Sections;  // names, in file order
+    std::string_view LineEnd = "\n";         // the file's own
+};
+
+Parsed Parse(std::string_view text) {
+    Parsed p;
+    if (text.substr(0, Bom.size()) == Bom) p.Start = Bom.size();
+    bool endFound = false;
+    for (size_t at = p.Start; at < text.size();) {
+        Line line;
+        line.Begin = at;
+        const size_t nl = text.find('\n', at);
+        line.Next = nl == std::string_view::npos ? text.size() : nl + 1;
+        line.End = nl == std::string_view::npos ? text.size() : nl;
+        if (line.End > line.Begin && text[line.End - 1] == '\r') --line.End;
+        if (!endFound && nl != std::string_view::npos) {
+            p.LineEnd = line.End < nl ? "\r\n" : "\n";
+            endFound = true;
+        }
+        const std::string_view content = text.substr(line.Begin, line.End - line.Begin);
+        const std::string_view trimmed = Trim(content);
+        line.Blank = trimmed.empty();
+        const size_t close = trimmed.find(']');
+        if (!trimmed.empty() && trimmed.front() == '[' && close != std::string_view::npos) {
+            line.IsSection = true;
+            line.SectionName = Trim(trimmed.substr(1, close - 1));
+            p.Sections.push_back(line.SectionName);
+        } else if (const size_t eq = content.find('=');
+                   eq != std::string_view::npos && !trimmed.empty() && trimmed[0] != ';') {
+            line.KeyName = Trim(content.substr(0, eq));
+            size_t vb = line.Begin + eq + 1, ve = line.End;
+            while (vb < ve && IsBlank(text[vb])) ++vb;
+            while (ve > vb && IsBlank(text[ve - 1])) --ve;
+            line.ValueBegin = vb;
+            line.ValueEnd = ve;
+        }
+        line.Section = static_cast<int>(p.Sections.size()) - 1;
+        p.Lines.push_back(line);
+        at = line.Next;
+    }
+    return p;
+}
+
+// The index of the first section of that name, or -1.
+int FindSection(const Parsed& p, const char* name) {
+    for (size_t s = 0; s < p.Sections.size(); ++s)
+        if (SameName(p.Sections[s], name)) return static_cast<int>(s);
+    return -1;
+}
+
+// The index of the line holding the key in the first section of its name, or -1.
+int FindKey(const Parsed& p, const Key& key) {
+    const int section = FindSection(p, key.Section);
+    if (section < 0) return -1;
+    for (size_t i = 0; i < p.Lines.size(); ++i) {
+        const Line& line = p.Lines[i];
+        if (line.Section == section && !line.IsSection && !line.KeyName.empty() &&
+            SameName(line.KeyName, key.Name))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// The number a key holds, or nothing when it is missing or not a number that fits 32 bits.
+std::optional<long long> Number(std::string_view text, const Parsed& p, const Key& key) {
+    const int i = FindKey(p, key);
+    if (i < 0) return std::nullopt;
+    const Line& line = p.Lines[static_cast<size_t>(i)];
+    long long n = 0;
+    if (!ParseSettingNumber(
+            std::string(text.substr(line.ValueBegin, line.ValueEnd - line.ValueBegin)), n))
         return std::nullopt;
-    return number;
+    if (n < std::numeric_limits<std::int32_t>::min() ||
+        n > std::numeric_limits<std::uint32_t>::max())
+        return std::nullopt;
+    return n;
 }
 
-TColor ReadColour(const QSettings& ini, const char* key, TColor fallback) {
-    std::optional<long long> n = ReadNumber(ini, key);
-    return n ? static_cast<TColor>(static_cast<std::uint32_t>(*n)) : fallback;
+std::array<std::string, 6> Values(const Settings& s) {
+    return {std::to_string(s.Colour1), std::to_string(s.Colour2), std::to_string(s.Colour3),
+            std::to_string(s.Colour4), s.ShowPoss ? "1" : "0",    s.ShortTab ? "1" : "0"};
 }
 
-bool ReadFlag(const QSettings& ini, const char* key, bool fallback) {
-    std::optional<long long> n = ReadNumber(ini, key);
-    return n ? *n != 0 : fallback;
+// The whole file when it is a regular file no larger than the limit; false with errno set
+// otherwise (ENOENT for a missing file, EISDIR for a folder, EFBIG for a huge one).
+bool ReadWhole(const std::string& path, std::string& text) {
+    text.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0;
+    if (ok && S_ISDIR(st.st_mode)) errno = EISDIR, ok = false;
+    if (ok && !S_ISREG(st.st_mode)) errno = EACCES, ok = false;
+    char buffer[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        if (text.size() + static_cast<size_t>(n) > MaxSettingsFileSize)
+            errno = EFBIG, ok = false;
+        else
+            text.append(buffer, static_cast<size_t>(n));
+    }
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return ok;
 }
 
 }  // namespace
@@ -79,42 +215,99 @@ bool ParseSettingNumber(const std::string& text, long long& value) {
     return true;
 }
 
-Settings ReadSettings(const std::string& iniPath) {
+Settings ParseSettings(std::string_view text) {
+    const Parsed p = Parse(text);
     Settings s;
-    if (!QFileInfo(IniPath(iniPath)).isFile()) return s;
-    QSettings ini(IniPath(iniPath), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Colours"));
-    s.Colour1 = ReadColour(ini, "Colour1", s.Colour1);
-    s.Colour2 = ReadColour(ini, "Colour2", s.Colour2);
-    s.Colour3 = ReadColour(ini, "Colour3", s.Colour3);
-    s.Colour4 = ReadColour(ini, "Colour4", s.Colour4);
-    ini.endGroup();
-    ini.beginGroup(QStringLiteral("Options"));
-    s.ShowPoss = ReadFlag(ini, "ShowPoss", s.ShowPoss);
-    s.ShortTab = ReadFlag(ini, "ShortTab", s.ShortTab);
-    ini.endGroup();
+    auto colour = [&](const Key& key, TColor& c) {
+        if (auto n = Number(text, p, key)) c = static_cast<TColor>(static_cast<std::uint32_t>(*n));
+    };
+    auto flag = [&](const Key& key, bool& f) {
+        if (auto n = Number(text, p, key)) f = *n != 0;
+    };
+    colour(Keys[0], s.Colour1);
+    colour(Keys[1], s.Colour2);
+    colour(Keys[2], s.Colour3);
+    colour(Keys[3], s.Colour4);
+    flag(Keys[4], s.ShowPoss);
+    flag(Keys[5], s.ShortTab);
     return s;
 }
 
+std::string EditSettingsText(std::string_view text, const Settings& settings) {
+    const Parsed p = Parse(text);
+    const std::array<std::string, 6> values = Values(settings);
+    const std::string lineEnd(p.LineEnd);
+
+    // What replaces each key's value, and what is added after a line or at the end.
+    std::vector<int> valueOf(p.Lines.size(), -1);
+    std::vector<std::string> addedAfter(p.Lines.size());
+    std::string addedAtEnd;
+    for (size_t k = 0; k < Keys.size(); ++k) {
+        const std::string keyLine = std::string(Keys[k].Name) + "=" + values[k] + lineEnd;
+        if (const int i = FindKey(p, Keys[k]); i >= 0) {
+            valueOf[static_cast<size_t>(i)] = static_cast<int>(k);
+            continue;
+        }
+        // After the last non-blank line of the first section of that name.
+        const int section = FindSection(p, Keys[k].Section);
+        if (section < 0) {
+            // A new section at the end; both keys of a new section go into it.
+            const std::string header = std::string("[") + Keys[k].Section + "]" + lineEnd;
+            if (addedAtEnd.find(header) == std::string::npos) {
+                if (!p.Lines.empty() || !addedAtEnd.empty()) addedAtEnd += lineEnd;
+                addedAtEnd += header;
+            }
+            addedAtEnd += keyLine;
+            continue;
+        }
+        size_t last = 0;
+        for (size_t i = 0; i < p.Lines.size(); ++i)
+            if (p.Lines[i].Section == section && (p.Lines[i].IsSection || !p.Lines[i].Blank))
+                last = i;
+        addedAfter[last] += keyLine;
+    }
+    // A blank separating line is not needed after a file that ends in one.
+    if (!addedAtEnd.empty() && !p.Lines.empty() && p.Lines.back().Blank &&
+        p.Lines.back().Next == text.size() && p.Lines.back().End < text.size())
+        addedAtEnd.erase(0, lineEnd.size());
+
+    std::string out(text.substr(0, p.Start));
+    for (size_t i = 0; i < p.Lines.size(); ++i) {
+        const Line& line = p.Lines[i];
+        if (valueOf[i] >= 0) {
+            out.append(text.substr(line.Begin, line.ValueBegin - line.Begin));
+            out.append(values[static_cast<size_t>(valueOf[i])]);
+            out.append(text.substr(line.ValueEnd, line.Next - line.ValueEnd));
+        } else {
+            out.append(text.substr(line.Begin, line.Next - line.Begin));
+        }
+        const bool unterminated = line.Next == text.size() && text.back() != '\n';
+        if ((!addedAfter[i].empty() || (i + 1 == p.Lines.size() && !addedAtEnd.empty())) &&
+            unterminated)
+            out.append(lineEnd);
+        out.append(addedAfter[i]);
+    }
+    out.append(addedAtEnd);
+    return out;
+}
+
+Settings ReadSettings(const std::string& iniPath) {
+    std::string text;
+    if (!ReadWhole(iniPath, text)) return Settings{};
+    return ParseSettings(text);
+}
+
 Outcome WriteSettings(const std::string& iniPath, const Settings& settings) {
-    const Outcome failure = Outcome::Failure("Unable to write to " + iniPath);
-    QSettings ini(IniPath(iniPath), QSettings::IniFormat);
-    if (!ini.isWritable() || ini.status() != QSettings::NoError) return failure;
-    // Numbers are written as text so that the file holds plain "Colour1=65535" lines.
-    auto number = [](long long v) { return QString::number(v); };
-    ini.beginGroup(QStringLiteral("Colours"));
-    ini.setValue(QStringLiteral("Colour1"), number(settings.Colour1));
-    ini.setValue(QStringLiteral("Colour2"), number(settings.Colour2));
-    ini.setValue(QStringLiteral("Colour3"), number(settings.Colour3));
-    ini.setValue(QStringLiteral("Colour4"), number(settings.Colour4));
-    ini.endGroup();
-    ini.beginGroup(QStringLiteral("Options"));
-    ini.setValue(QStringLiteral("ShowPoss"),
-                 settings.ShowPoss ? QStringLiteral("1") : QStringLiteral("0"));
-    ini.setValue(QStringLiteral("ShortTab"),
-                 settings.ShortTab ? QStringLiteral("1") : QStringLiteral("0"));
-    ini.endGroup();
-    ini.sync();
-    if (ini.status() != QSettings::NoError) return failure;
+    auto failure = [&](const std::string& reason) {
+        return Outcome::Failure("Unable to write to " + iniPath + "\n" + reason);
+    };
+    std::string text;
+    // What cannot be read cannot be kept: such a file is left as it is.
+    if (!ReadWhole(iniPath, text) && errno != ENOENT) {
+        if (errno == EISDIR) return failure(TargetIsFolderText);
+        return failure(IoErrorText(errno));
+    }
+    if (Outcome o = WriteFileSafely(iniPath, EditSettingsText(text, settings)); !o)
+        return failure(o.message());
     return Outcome::Success();
 }

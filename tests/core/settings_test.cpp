@@ -16,8 +16,7 @@ class SettingsTest : public ::testing::Test {
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     std::string Ini() const { return dir.filePath("twick.ini").toStdString(); }
     void WriteText(const std::string& text) const { std::ofstream(Ini()) << text; }
-    // A file of its own for each case: QSettings caches a file by path and notices a change only
-    // by its size and time, which equal-sized files written within a millisecond share.
+    // A file of its own for each case.
     std::string CaseIni(const std::string& text) {
         const std::string path = dir.filePath(QString("case%1.ini").arg(++cases)).toStdString();
         std::ofstream(path) << text;
@@ -148,7 +147,7 @@ TEST_F(SettingsTest, FailureToWriteIsReported) {
     const std::string blocked = dir.filePath("plain/twick.ini").toStdString();
     Outcome o = WriteSettings(blocked, Settings{});
     EXPECT_FALSE(o.ok());
-    EXPECT_EQ(o.message(), "Unable to write to " + blocked);
+    EXPECT_EQ(o.message(), "Unable to write to " + blocked + "\nFile not found");
 
     // A read-only file, written by an ordinary user.
     WriteText("[Colours]\nColour1=1\n");
@@ -156,8 +155,110 @@ TEST_F(SettingsTest, FailureToWriteIsReported) {
     ASSERT_EQ(::chmod(Ini().c_str(), 0444), 0);
     const std::string message =
         testutil::InChild([&] { return WriteSettings(Ini(), Settings{}).message(); }, true);
-    EXPECT_EQ(message, "Unable to write to " + Ini());
+    EXPECT_EQ(message, "Unable to write to " + Ini() + "\nFile access denied");
     EXPECT_EQ(ReadText(), "[Colours]\nColour1=1\n");
+}
+
+TEST_F(SettingsTest, AWriteChangesOnlyTheSixKeysLines) {
+    // A byte-order mark, CR LF line ends, comments, keys with spaces, values with ';', '=' and
+    // commas, a Windows-1252 byte, sections and keys in other cases, and a second Colours section.
+    const std::string before =
+        "\xEF\xBB\xBF; Tablewick settings\r\n"
+        "\r\n"
+        "[Window]\r\n"
+        "My Key = a,b ; not a comment\r\n"
+        "Title=Caf\xE9=1\r\n"
+        "\r\n"
+        "[colours]\r\n"
+        "; Colour1=1\r\n"
+        "colour1 = 0xFF  \r\n"
+        "COLOUR3=abc\r\n"
+        "Colour9=5\r\n"
+        "\r\n"
+        "[ OPTIONS ]\r\n"
+        "ShortTab=0\r\n"
+        "[Colours]\r\n"
+        "Colour2=7\r\n"
+        "\r\n";
+    const std::string after =
+        "\xEF\xBB\xBF; Tablewick settings\r\n"
+        "\r\n"
+        "[Window]\r\n"
+        "My Key = a,b ; not a comment\r\n"
+        "Title=Caf\xE9=1\r\n"
+        "\r\n"
+        "[colours]\r\n"
+        "; Colour1=1\r\n"
+        "colour1 = 1  \r\n"
+        "COLOUR3=3\r\n"
+        "Colour9=5\r\n"
+        "Colour2=2\r\n"
+        "Colour4=4\r\n"
+        "\r\n"
+        "[ OPTIONS ]\r\n"
+        "ShortTab=1\r\n"
+        "ShowPoss=0\r\n"
+        "[Colours]\r\n"
+        "Colour2=7\r\n"
+        "\r\n";
+    const Settings read = ParseSettings(before);
+    EXPECT_EQ(read.Colour1, 255u);       // the commented line does not count
+    EXPECT_EQ(read.Colour2, 65280u);     // the second Colours section does not count
+    EXPECT_EQ(read.Colour3, 16776960u);  // abc
+    EXPECT_FALSE(read.ShortTab);
+
+    Settings s;
+    s.Colour1 = 1;
+    s.Colour2 = 2;
+    s.Colour3 = 3;
+    s.Colour4 = 4;
+    s.ShortTab = true;
+    WriteText(before);
+    ASSERT_TRUE(WriteSettings(Ini(), s).ok());
+    EXPECT_EQ(ReadText(), after);
+    EXPECT_EQ(ReadSettings(Ini()), s);
+    ASSERT_TRUE(WriteSettings(Ini(), s).ok());
+    EXPECT_EQ(ReadText(), after);  // the same values change nothing
+}
+
+TEST(SettingsText, MissingKeysAndSectionsAreAddedWithTheFilesLineEnds) {
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string after;
+    };
+    const std::string all =
+        "[Colours]\nColour1=65535\nColour2=65280\nColour3=16776960\nColour4=255\n\n"
+        "[Options]\nShowPoss=0\nShortTab=0\n";
+    const Case cases[] = {
+        {"empty", "", all},
+        {"a byte-order mark alone", "\xEF\xBB\xBF", "\xEF\xBB\xBF" + all},
+        {"no line end at the end", "[Other]\nx=1",
+         "[Other]\nx=1\n\n" + all},
+        {"after the last line of the section, before its blank lines",
+         "[Colours]\nColour1=1\n\n\n[Options]\nShortTab=1\n; end\n",
+         "[Colours]\nColour1=65535\nColour2=65280\nColour3=16776960\nColour4=255\n\n\n"
+         "[Options]\nShortTab=0\n; end\nShowPoss=0\n"},
+        {"an empty section at the end without a line end", "[x]\r\ny=1\r\n[Options]",
+         "[x]\r\ny=1\r\n[Options]\r\nShowPoss=0\r\nShortTab=0\r\n\r\n[Colours]\r\n"
+         "Colour1=65535\r\nColour2=65280\r\nColour3=16776960\r\nColour4=255\r\n"},
+        {"a file ending in a blank line gets no second one", "[x]\n\n",
+         "[x]\n\n" + all},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EditSettingsText(c.before, Settings{}), c.after) << c.name;
+        EXPECT_EQ(ParseSettings(c.after), Settings{}) << c.name;
+    }
+}
+
+TEST(SettingsText, NamesMatchWithoutRegardToCase) {
+    Settings expected;
+    expected.Colour4 = 16;
+    expected.ShowPoss = true;
+    EXPECT_EQ(ParseSettings("\xEF\xBB\xBF[COLOURS]\ncolour4=0x10\n[options]\nSHOWPOSS = 1\n"),
+              expected);
+    // Keys before any section, or in other sections, do not count.
+    EXPECT_EQ(ParseSettings("Colour4=16\n[Other]\nShowPoss=1\n"), Settings{});
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 
 #include "platform/testing/doubles.h"
 #include "shell/Setup.h"
-#include "shell/appdir.h"
+#include "division/appdir.h"
 #include "shell/settings.h"
 #include "tabchain.h"
 
@@ -222,7 +222,8 @@ TEST_F(SetupDialogTest, WriteFailureIsShownAndTheDialogStaysOpen) {
     s.show();
     QTest::mouseClick(s.cbShortTab, Qt::LeftButton);
     messages.Expect(MsgKind::Error,
-                    QString::fromStdString("Unable to write to " + dir.FilePath("plain/twick.ini")));
+                    QString::fromStdString("Unable to write to " + dir.FilePath("plain/twick.ini") +
+                                           "\nFile not found"));
     QTest::mouseClick(s.btnApply, Qt::LeftButton);
     EXPECT_TRUE(s.isVisible());
     EXPECT_TRUE(TheSettings().ShortTab);  // already changed in memory
