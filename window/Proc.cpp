@@ -16,6 +16,8 @@
 #include "platform/platform.h"
 #include "shell/Main.h"
 #include "shell/forms.h"
+#include "window/EnterResults.h"
+#include "window/PredictResults.h"
 
 const char* const TfrmProcess::PageNames[6] = {"LT", "TS", "DS", "ER", "PR", "TM"};
 const char* const TfrmProcess::PageCaptions[6] = {"League Table",        "Team Statistics",
@@ -100,6 +102,8 @@ TfrmProcess::TfrmProcess(QWidget* parent) : QDialog(parent) {
             [this](int) { Notebook1PageChanged(); });
 
     CreateLeagueTablePage();
+    pageER = new TEnterResultsPage(*this);
+    pagePR = new TPredictResultsPage(*this);
 }
 
 TfrmProcess::~TfrmProcess() = default;

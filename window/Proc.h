@@ -20,6 +20,8 @@ class QStackedWidget;
 class QTabBar;
 class QTableWidget;
 class QToolButton;
+class TEnterResultsPage;
+class TPredictResultsPage;
 
 namespace platform {
 class Canvas;
@@ -113,6 +115,10 @@ public:
     QToolButton* SpinButton1Down = nullptr;
     QPushButton* btnGrid = nullptr;
     QPushButton* btnExit1 = nullptr;
+
+    // The other pages.
+    TEnterResultsPage* pageER = nullptr;
+    TPredictResultsPage* pagePR = nullptr;
 
     // Opening and closing.
     // Loads the division and puts the window into its starting state; false (after showing

@@ -41,6 +41,7 @@
 #include "platform/testing/doubles.h"
 #include "results/Seldate.h"
 #include "shell/Main.h"
+#include "calendar_testutil.h"
 #include "shell/forms.h"
 #include "shell/settings.h"
 #include "window/Proc.h"
@@ -242,7 +243,6 @@ TEST_F(ProcTest, OpensFromTheMainWindowAndGivesItBack) {
         EXPECT_FALSE(main.isVisible());
         EXPECT_EQ(p.DivisionPath(), dir.FilePath("eight.div"));
         EXPECT_EQ(p.CurrentPage(), TfrmProcess::PageLeagueTable);
-        EXPECT_EQ(p.TabSet1->count(), 1);
         EXPECT_EQ(p.TabSet1->tabText(0), "League Table");
         EXPECT_EQ(p.RadioGroup1->ItemIndex(), 0);
         EXPECT_EQ(p.RadioGroup2->ItemIndex(), 0);
@@ -617,23 +617,6 @@ TEST_F(ProcTest, NoDatedMatchGivesAZeroCutOffAndBothStepsBeep) {
     });
 }
 
-// The day cell of the calendar month shown (row 0 holds the day names).
-void ClickCalendarDay(TfrmCal& cal, int day) {
-    auto* view = cal.Calendar1->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
-    ASSERT_TRUE(view);
-    for (int r = 1; r < view->model()->rowCount(); ++r)
-        for (int c = 0; c < view->model()->columnCount(); ++c) {
-            const QModelIndex index = view->model()->index(r, c);
-            // Days of the neighbouring months appear in the first and last rows.
-            if (index.data().toInt() == day && !(r == 1 && day > 20) && !(r >= 5 && day < 15)) {
-                QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                                  view->visualRect(index).center());
-                return;
-            }
-        }
-    ADD_FAILURE() << "no cell for day " << day;
-}
-
 TEST_F(ProcTest, PickingACutOffBetweenMatchDates) {
     const std::string path = Save(*EightWithResults());
     Open(path, [&](TfrmProcess& p) {
@@ -691,6 +674,8 @@ struct TestPage {
     void Register(TfrmProcess& p) {
         p.RegisterPage(6, Widget, QStringLiteral("Test Page"), [this] { ++SetUps; });
     }
+    // The test page's tab: the last one.
+    static int Tab(TfrmProcess& p) { return p.TabSet1->count() - 1; }
 };
 
 TEST_F(ProcTest, ReturningToTheLeagueTablePutsTheCutOffOnTheLatestDate) {
@@ -698,11 +683,10 @@ TEST_F(ProcTest, ReturningToTheLeagueTablePutsTheCutOffOnTheLatestDate) {
     page.Register(proc);
     const std::string path = Save(*EightWithResults());
     Open(path, [&](TfrmProcess& p) {
-        ASSERT_EQ(p.TabSet1->count(), 2);
         Click(p.SpinButton1Down);
         Click(p.SpinButton1Down);
         EXPECT_EQ(p.CutOffDate(), d1);
-        ClickTab(p, 1);
+        ClickTab(p, TestPage::Tab(p));
         EXPECT_EQ(p.Notebook1->currentWidget(), page.Widget);
         EXPECT_EQ(page.SetUps, 1);
         ClickTab(p, 0);
@@ -735,7 +719,7 @@ TEST_F(ProcTest, TheLeaveGuardRefusesAPageChange) {
         // A result half entered: the warning once, and the tab goes back.
         p.UpdateInProgress = true;
         messages.Expect(MsgKind::Warning, "Result update in progress. Complete it or cancel");
-        ClickTab(p, 1);
+        ClickTab(p, TestPage::Tab(p));
         EXPECT_EQ(p.TabSet1->currentIndex(), 0);
         EXPECT_EQ(p.Notebook1->currentIndex(), 0);
         EXPECT_EQ(page.SetUps, 0);
@@ -745,7 +729,7 @@ TEST_F(ProcTest, TheLeaveGuardRefusesAPageChange) {
         // Sort rules that cannot be stored refuse before the result check.
         p.SortRulesEdited = true;
         messages.Expect(MsgKind::Error, "You must have at least one active sort rule");
-        ClickTab(p, 1);
+        ClickTab(p, TestPage::Tab(p));
         EXPECT_EQ(sortUpdates, 1);
         EXPECT_EQ(p.TabSet1->currentIndex(), 0);
         EXPECT_EQ(page.SetUps, 0);
@@ -753,14 +737,14 @@ TEST_F(ProcTest, TheLeaveGuardRefusesAPageChange) {
         // Stored rules go on to the result check.
         sortRefuses = false;
         messages.Expect(MsgKind::Warning, "Result update in progress. Complete it or cancel");
-        ClickTab(p, 1);
+        ClickTab(p, TestPage::Tab(p));
         EXPECT_EQ(sortUpdates, 2);
         EXPECT_FALSE(p.SortRulesEdited);
         EXPECT_EQ(p.TabSet1->currentIndex(), 0);
 
         p.UpdateInProgress = false;
-        ClickTab(p, 1);
-        EXPECT_EQ(p.TabSet1->currentIndex(), 1);
+        ClickTab(p, TestPage::Tab(p));
+        EXPECT_EQ(p.TabSet1->currentIndex(), TestPage::Tab(p));
         EXPECT_EQ(page.SetUps, 1);
         EXPECT_EQ(messages.ShownMessages().size(), 3u);
         EXPECT_TRUE(p.close());
@@ -1036,7 +1020,7 @@ TEST_F(ProcTest, ASecondDivisionOpensOnTheFirstPageAndFirstItems) {
         Click(p.RadioGroup1->Button(1));
         Click(p.RadioGroup2->Button(2));
         Click(p.SpinButton1Down);
-        ClickTab(p, 1);
+        ClickTab(p, TestPage::Tab(p));
         EXPECT_EQ(p.Notebook1->currentWidget(), page.Widget);
         EXPECT_TRUE(p.close());
     });

@@ -1,0 +1,456 @@
+// The Enter Results and Predict Results pages, driven offscreen from the division window.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calendar_testutil.h"
+#include "division/dates.h"
+#include "division/division.h"
+#include "division/fixtures.h"
+#include "platform/testing/doubles.h"
+#include "results/Predict.h"
+#include "results/Seldate.h"
+#include "shell/forms.h"
+#include "shell/settings.h"
+#include "window/EnterResults.h"
+#include "window/PredictResults.h"
+#include "window/Proc.h"
+
+using platform::MsgKind;
+using platform::MsgResult;
+using platform::testing::FixedDateFormat;
+using platform::testing::FixedToday;
+using platform::testing::RecordingCursor;
+using platform::testing::ScriptedMessages;
+using platform::testing::ScriptedModals;
+using platform::testing::TempAppDir;
+
+namespace {
+
+double Day(int year, int month, int day) { return TryEncodeDay(year, month, day).value(); }
+
+const double Today1Mar = Day(2004, 3, 1);
+const double Apr12 = Day(2004, 4, 12);
+
+constexpr char InProgress[] = "Result update in progress. Complete it or cancel";
+
+std::unique_ptr<Division> NewDivision(int teams, int meetings = 2, int pointsForWin = 3) {
+    NewDivisionParams params;
+    params.TableName = "Test League";
+    for (int t = 1; t <= teams; ++t)
+        params.TeamNames.push_back("Team " + std::string(t < 10 ? "0" : "") + std::to_string(t));
+    params.Meetings = meetings;
+    params.PointsForWin = pointsForWin;
+    auto div = std::make_unique<Division>();
+    BuildNewDivision(params, *div);
+    return div;
+}
+
+int MatchOf(const Division& div, int home, int away, int nth = 0) {
+    for (int m = 1; m <= div.MatchCount(); ++m)
+        if (div.Match(m).HomeTeam == home && div.Match(m).AwayTeam == away && nth-- == 0) return m;
+    ADD_FAILURE() << "no fixture " << home << " v " << away;
+    return 1;
+}
+
+// Marks every match played except those listed.
+void PlayAllBut(Division& div, const std::vector<int>& unplayed) {
+    for (int m = 1; m <= div.MatchCount(); ++m) {
+        div.Match(m).Played = 1;
+        div.Match(m).MatchDate = Day(2003, 9, 1);
+    }
+    for (int m : unplayed) {
+        div.Match(m).Played = 0;
+        div.Match(m).MatchDate = 0;
+    }
+}
+
+class ResultPagesTest : public ::testing::Test {
+protected:
+    ResultPagesTest() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        App().frmMain = nullptr;
+        App().frmCal = &cal;
+        App().frmPredict = &predict;
+        App().frmProcess = &proc;
+        TheSettings() = Settings();
+    }
+    ~ResultPagesTest() override {
+        App() = savedForms;
+        TheSettings() = savedSettings;
+        QLocale::setDefault(savedLocale);
+    }
+
+    std::string Save(const Division& div) {
+        const std::string path = dir.FilePath("test.div");
+        EXPECT_TRUE(SaveDivision(path, div).ok());
+        return path;
+    }
+    void Open(const Division& div, std::function<void(TfrmProcess&)> handler) {
+        const std::string path = Save(div);
+        modals.Expect<TfrmProcess>(std::move(handler));
+        proc.ShowDivision(path);
+        EXPECT_TRUE(modals.AllShown());
+    }
+
+    static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    static void ClickTab(TfrmProcess& p, int page) {
+        for (int i = 0; i < p.TabSet1->count(); ++i)
+            if (p.Pages()[static_cast<size_t>(i)].Id == page) {
+                QTest::mouseClick(p.TabSet1, Qt::LeftButton, {}, p.TabSet1->tabRect(i).center());
+                return;
+            }
+        ADD_FAILURE() << "no tab for page " << page;
+    }
+    // Chooses a row of a drop-down list by the keyboard: Alt+Down opens it, the arrows move
+    // in it, Enter takes the row.
+    static void Choose(QComboBox* list, int row) {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView* view = list->view();
+        ASSERT_TRUE(view->isVisible());
+        QTest::keyClick(view, Qt::Key_Home);
+        for (int i = 0; i < row; ++i) QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Return);
+        ASSERT_FALSE(view->isVisible());
+        ASSERT_EQ(list->currentIndex(), row);
+    }
+    static void Type(QAbstractSpinBox* edit, const QString& text) {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+    static QStringList Items(const QComboBox* list) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+        return items;
+    }
+    static QString DateText(double day) { return QString::fromStdString(DayToText(day)); }
+
+    QLocale savedLocale;
+    Forms savedForms = App();
+    Settings savedSettings = TheSettings();
+    TempAppDir dir;
+    FixedDateFormat format{ShortDateFormat{"m/d/yy", '/'}};
+    FixedToday today{Today1Mar};
+    ScriptedMessages messages;
+    ScriptedModals modals;
+    TfrmCal cal;
+    TfrmPredict predict;
+    TfrmProcess proc;
+};
+
+// ---- Enter Results --------------------------------------------------------------------------
+
+TEST_F(ResultPagesTest, TheTwoTabsJoinInNotebookOrder) {
+    auto div = NewDivision(8);
+    Open(*div, [&](TfrmProcess& p) {
+        std::vector<int> ids;
+        for (const TfrmProcess::PageEntry& page : p.Pages()) ids.push_back(page.Id);
+        EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+        ClickTab(p, TfrmProcess::PageEnterResults);
+        EXPECT_EQ(p.Notebook1->currentWidget(), p.pageER);
+        EXPECT_EQ(p.TabSet1->tabText(p.TabSet1->currentIndex()), "Enter Results");
+        ClickTab(p, TfrmProcess::PagePredictResults);
+        EXPECT_EQ(p.Notebook1->currentWidget(), p.pagePR);
+        EXPECT_EQ(p.TabSet1->tabText(p.TabSet1->currentIndex()), "Predict Results");
+        Click(p.pagePR->btnExit5);
+        EXPECT_FALSE(p.isVisible());
+    });
+}
+
+TEST_F(ResultPagesTest, RecordingAResultThroughThePage) {
+    auto div = NewDivision(8);
+    const int fixture = MatchOf(*div, 3, 5);
+    div->Match(fixture).HomeGoals = 2;
+    div->Match(fixture).AwayGoals = 1;
+    div->Match(fixture).MatchDate = Day(2004, 5, 1);
+    // 3 v 1 is played already: team 1 is not among 3's opponents.
+    const int played = MatchOf(*div, 3, 1);
+    div->Match(played).Played = 1;
+    div->Match(played).MatchDate = Day(2004, 2, 1);
+    div->Team(3).GamesPlayed = 1;
+    div->Team(1).GamesPlayed = 1;
+    div->Team(3).TotalPoints = 1;
+    div->Team(1).TotalPoints = 1;
+    div->Match(played).HomeGoals = 1;
+    div->Match(played).AwayGoals = 1;
+
+    Open(*div, [&](TfrmProcess& p) {
+        TEnterResultsPage& er = *p.pageER;
+        ClickTab(p, TfrmProcess::PageEnterResults);
+        EXPECT_EQ(er.Date1->text(), "3/1/04");
+        EXPECT_EQ(er.HomeList->count(), 8);
+        EXPECT_EQ(er.HomeList->itemText(2), "Team 03");
+        EXPECT_EQ(er.HomeList->currentIndex(), -1);
+        EXPECT_EQ(QApplication::focusWidget(), er.HomeList);
+        EXPECT_FALSE(er.btnUpdate->isEnabled());
+        EXPECT_FALSE(er.btnCancel->isEnabled());
+        EXPECT_TRUE(er.panResults->text().isEmpty());
+
+        Choose(er.HomeList, 2);
+        EXPECT_TRUE(p.UpdateInProgress);
+        EXPECT_TRUE(er.btnUpdate->isEnabled());
+        EXPECT_TRUE(er.btnCancel->isEnabled());
+        EXPECT_EQ(Items(er.AwayList), QStringList({"Team 02", "Team 04", "Team 05", "Team 06",
+                                                   "Team 07", "Team 08"}));
+        Choose(er.AwayList, 1);
+        EXPECT_EQ(er.panResults->text(), "Predicted result for this match: 0-0");
+        Choose(er.AwayList, 2);
+        EXPECT_EQ(er.panResults->text(), "Predicted result for this match: 2-1");
+
+        // A lone "-" counts as 0, a typed 45 as 30; Enter in Score2 records.
+        Type(er.Score1, "-");
+        Type(er.Score2, "45");
+        EXPECT_EQ(er.Score2->text(), "45");
+        QTest::keyClick(er.Score2, Qt::Key_Return);
+
+        const Division& d = TheDivision();
+        const TMatchRec& m = d.Match(fixture);
+        EXPECT_EQ(m.Played, 1);
+        EXPECT_EQ(m.HomeGoals, 0);
+        EXPECT_EQ(m.AwayGoals, 30);
+        EXPECT_EQ(m.MatchDate, Today1Mar);
+        EXPECT_EQ(d.Team(5).TotalPoints, 3);
+        EXPECT_EQ(d.Team(3).TotalPoints, 1);
+        EXPECT_EQ(d.Team(3).GamesPlayed, 2);
+        EXPECT_EQ(d.Team(5).GamesPlayed, 1);
+        EXPECT_TRUE(d.TableChanged);
+        EXPECT_EQ(er.panResults->text(), "Team 03 v Team 05 Result recorded");
+        // Back to idle.
+        EXPECT_EQ(er.Score1->text(), "0");
+        EXPECT_EQ(er.Score2->text(), "0");
+        EXPECT_EQ(er.AwayList->count(), 0);
+        EXPECT_EQ(er.HomeList->currentIndex(), -1);
+        EXPECT_EQ(QApplication::focusWidget(), er.HomeList);
+        EXPECT_FALSE(er.btnUpdate->isEnabled());
+        EXPECT_FALSE(er.btnCancel->isEnabled());
+        EXPECT_FALSE(p.UpdateInProgress);
+
+        // Enter on the page presses the default button: a home win through Update.
+        Choose(er.HomeList, 6);
+        Choose(er.AwayList, 0);
+        Type(er.Score1, "2");
+        QTest::keyClick(er.Score1, Qt::Key_Enter);
+        EXPECT_EQ(d.Match(MatchOf(d, 7, 1)).Played, 1);
+        EXPECT_EQ(d.Team(7).TotalPoints, 3);
+        EXPECT_EQ(d.Team(1).TotalPoints, 1);
+        EXPECT_EQ(er.panResults->text(), "Team 07 v Team 01 Result recorded");
+
+        // The league table counts both results when it is shown again.
+        ClickTab(p, TfrmProcess::PageLeagueTable);
+        int row5 = 0;
+        for (int r = 1; r <= 8; ++r)
+            if (p.Table().TableOrder[static_cast<size_t>(r)] == 5) row5 = r;
+        ASSERT_GT(row5, 0);
+        EXPECT_EQ(p.DivTable->item(row5, 2)->text(), "1");
+        EXPECT_EQ(p.DivTable->item(row5, 11)->text(), "30");  // away goals for
+        messages.Expect(MsgKind::Confirmation,
+                        "Table data updated ! Do you want to save the changes?", MsgResult::No);
+        Click(p.btnExit1);
+    });
+}
+
+TEST_F(ResultPagesTest, UpdateRefusalsAndCancel) {
+    auto div = NewDivision(8);
+    Open(*div, [&](TfrmProcess& p) {
+        TEnterResultsPage& er = *p.pageER;
+        ClickTab(p, TfrmProcess::PageEnterResults);
+
+        // Home team only: Update and Enter in Score2 both refuse; the entry stays open.
+        Choose(er.HomeList, 0);
+        messages.Expect(MsgKind::Warning, "You have not selected both teams");
+        Click(er.btnUpdate);
+        messages.Expect(MsgKind::Warning, "You have not selected both teams");
+        QTest::keyClick(er.Score2, Qt::Key_Return);
+        EXPECT_TRUE(p.UpdateInProgress);
+
+        // A date text that does not read back.
+        Choose(er.AwayList, 0);
+        er.Date1->setText(QStringLiteral("13/45/04"));
+        messages.Expect(MsgKind::Warning, "Input is invalid, please correct");
+        Click(er.btnUpdate);
+        EXPECT_EQ(QApplication::focusWidget(), er.Score1);
+        EXPECT_EQ(TheDivision().Match(MatchOf(TheDivision(), 1, 2)).Played, 0);
+        EXPECT_TRUE(p.UpdateInProgress);
+        er.Date1->setText(DateText(Today1Mar));
+
+        // Leaving the page and closing the window are refused while the entry is open.
+        messages.Expect(MsgKind::Warning, InProgress);
+        ClickTab(p, TfrmProcess::PageLeagueTable);
+        EXPECT_EQ(p.Notebook1->currentWidget(), &er);
+        messages.Expect(MsgKind::Warning, InProgress);
+        Click(er.btnExit4);
+        EXPECT_TRUE(p.isVisible());
+        messages.Expect(MsgKind::Warning, InProgress);
+        EXPECT_FALSE(p.close());
+        EXPECT_TRUE(p.isVisible());
+
+        // Cancel changes nothing.
+        Type(er.Score1, "4");
+        Click(er.btnCancel);
+        EXPECT_EQ(er.panResults->text(), "Result input canceled");
+        EXPECT_FALSE(p.UpdateInProgress);
+        EXPECT_EQ(er.Score1->text(), "0");
+        EXPECT_EQ(er.AwayList->count(), 0);
+        EXPECT_EQ(er.HomeList->currentIndex(), -1);
+        EXPECT_FALSE(er.btnUpdate->isEnabled());
+        EXPECT_FALSE(TheDivision().TableChanged);
+        for (int m = 1; m <= TheDivision().MatchCount(); ++m)
+            ASSERT_EQ(TheDivision().Match(m), div->Match(m));
+        for (int t = 1; t <= 8; ++t) EXPECT_EQ(TheDivision().Team(t), div->Team(t));
+
+        // Closed without a question: nothing changed.
+        Click(er.btnExit4);
+        EXPECT_FALSE(p.isVisible());
+    });
+}
+
+TEST_F(ResultPagesTest, AHomeTeamWithNoHomeFixtureLeftKeepsTheAwayListEmpty) {
+    auto div = NewDivision(8);
+    std::vector<int> unplayed;
+    for (int m = 1; m <= div->MatchCount(); ++m)
+        if (div->Match(m).HomeTeam != 4) unplayed.push_back(m);
+    PlayAllBut(*div, unplayed);
+    Open(*div, [&](TfrmProcess& p) {
+        TEnterResultsPage& er = *p.pageER;
+        ClickTab(p, TfrmProcess::PageEnterResults);
+        Choose(er.HomeList, 3);
+        EXPECT_EQ(er.AwayList->count(), 0);
+        EXPECT_FALSE(p.UpdateInProgress);
+        EXPECT_FALSE(er.btnUpdate->isEnabled());
+        // Entering, then a team with nothing left: the entry stays open until Cancel.
+        Choose(er.HomeList, 0);
+        EXPECT_TRUE(p.UpdateInProgress);
+        Choose(er.HomeList, 3);
+        EXPECT_EQ(er.AwayList->count(), 0);
+        EXPECT_TRUE(p.UpdateInProgress);
+        messages.Expect(MsgKind::Warning, "You have not selected both teams");
+        Click(er.btnUpdate);
+        Click(er.btnCancel);
+        EXPECT_FALSE(p.UpdateInProgress);
+        Click(er.btnExit4);
+    });
+}
+
+TEST_F(ResultPagesTest, TheLastResultAndAFullyPlayedDivision) {
+    auto div = NewDivision(8);
+    const int last = MatchOf(*div, 8, 7);
+    PlayAllBut(*div, {last});
+    Open(*div, [&](TfrmProcess& p) {
+        TEnterResultsPage& er = *p.pageER;
+        ClickTab(p, TfrmProcess::PageEnterResults);
+        Choose(er.HomeList, 7);
+        EXPECT_EQ(Items(er.AwayList), QStringList({"Team 07"}));
+        Choose(er.AwayList, 0);
+        Click(er.btnUpdate);
+        EXPECT_EQ(er.panResults->text(), "Team 08 v Team 07 Result recorded");
+        EXPECT_EQ(er.HomeList->count(), 8);
+
+        ClickTab(p, TfrmProcess::PageLeagueTable);
+        ClickTab(p, TfrmProcess::PageEnterResults);
+        EXPECT_EQ(er.panResults->text(), "All matches have been played !");
+        EXPECT_EQ(er.HomeList->count(), 0);
+        EXPECT_FALSE(er.btnUpdate->isEnabled());
+        EXPECT_FALSE(er.btnCancel->isEnabled());
+        messages.Expect(MsgKind::Warning, "You have not selected both teams");
+        QTest::keyClick(er.Score2, Qt::Key_Return);
+        EXPECT_FALSE(p.UpdateInProgress);
+        messages.Expect(MsgKind::Confirmation,
+                        "Table data updated ! Do you want to save the changes?", MsgResult::No);
+        Click(er.btnExit4);
+        EXPECT_FALSE(p.isVisible());
+    });
+}
+
+TEST_F(ResultPagesTest, TheResultDateComesFromThePickerAndReturnsToTodayOnEachVisit) {
+    auto div = NewDivision(8);
+    Open(*div, [&](TfrmProcess& p) {
+        TEnterResultsPage& er = *p.pageER;
+        ClickTab(p, TfrmProcess::PageEnterResults);
+        modals.Expect<TfrmCal>([&](TfrmCal& c) {
+            EXPECT_EQ(PickedDate, Today1Mar);
+            EXPECT_EQ(c.pos(), er.btnCal->mapToGlobal(QPoint(er.btnCal->width(), er.btnCal->height())));
+            ClickCalendarDay(c, 12);
+        });
+        Click(er.btnCal);
+        EXPECT_EQ(er.Date1->text(), "3/12/04");
+        // Escape keeps the date.
+        modals.Expect<TfrmCal>([&](TfrmCal& c) {
+            EXPECT_EQ(PickedDate, Day(2004, 3, 12));
+            QTest::keyClick(c.Calendar1->findChild<QTableView*>(
+                                QStringLiteral("qt_calendar_calendarview")),
+                            Qt::Key_Escape);
+        });
+        Click(er.btnCal);
+        EXPECT_EQ(er.Date1->text(), "3/12/04");
+
+        Choose(er.HomeList, 1);
+        Choose(er.AwayList, 0);
+        Click(er.btnUpdate);
+        EXPECT_EQ(TheDivision().Match(MatchOf(TheDivision(), 2, 1)).MatchDate, Day(2004, 3, 12));
+
+        ClickTab(p, TfrmProcess::PagePredictResults);
+        ClickTab(p, TfrmProcess::PageEnterResults);
+        EXPECT_EQ(er.Date1->text(), "3/1/04");
+        EXPECT_EQ(er.ResultDate, Today1Mar);
+        messages.Expect(MsgKind::Confirmation,
+                        "Table data updated ! Do you want to save the changes?", MsgResult::No);
+        Click(er.btnExit4);
+    });
+}
+
+TEST_F(ResultPagesTest, DropDownsShowEveryRowAndTheTabOrderRunsTopToBottom) {
+    auto div = NewDivision(24);
+    Open(*div, [&](TfrmProcess& p) {
+        TEnterResultsPage& er = *p.pageER;
+        ClickTab(p, TfrmProcess::PageEnterResults);
+        er.HomeList->showPopup();
+        QAbstractItemView* view = er.HomeList->view();
+        EXPECT_TRUE(view->isVisible());
+        EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+        EXPECT_TRUE(view->visualRect(view->model()->index(23, 0)).bottom() <=
+                    view->viewport()->height());
+        er.HomeList->hidePopup();
+
+        Choose(er.HomeList, 0);
+        er.AwayList->showPopup();
+        EXPECT_EQ(er.AwayList->count(), 23);
+        EXPECT_FALSE(er.AwayList->view()->verticalScrollBar()->isVisible());
+        er.AwayList->hidePopup();
+
+        er.btnCal->setFocus();
+        std::vector<QWidget*> order{er.btnCal};
+        for (int i = 0; i < 7; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order.push_back(QApplication::focusWidget());
+        }
+        const std::vector<QWidget*> expected{er.btnCal, er.HomeList, er.AwayList, er.Score1,
+                                             er.Score2, er.btnUpdate, er.btnCancel, er.btnExit4};
+        EXPECT_EQ(order, expected);
+        Click(er.btnCancel);
+        Click(er.btnExit4);
+    });
+}
+
+}  // namespace
