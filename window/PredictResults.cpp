@@ -35,13 +35,11 @@ const char* const TipLines[] = {
     "2. Double Click all the other matches for the same date.",
 };
 
-}  // namespace
-
 // The prediction grid: a double click anywhere in it acts on the current row, and the score
 // arrows are hidden before the current cell moves.
-class TPredictResultsPage::TPredictGrid : public QTableWidget {
+class TPredictGrid final : public QTableWidget {
   public:
-    explicit TPredictGrid(TPredictResultsPage& page, QWidget* parent)
+    TPredictGrid(TPredictResultsPage& page, QWidget* parent)
         : QTableWidget(parent), page_(page) {}
 
   protected:
@@ -57,6 +55,8 @@ class TPredictResultsPage::TPredictGrid : public QTableWidget {
   private:
     TPredictResultsPage& page_;
 };
+
+}  // namespace
 
 TPredictResultsPage::TPredictResultsPage(TfrmProcess& frm) : frm_(frm) {
     panPredict = new QLabel(this);

@@ -18,10 +18,8 @@ class TPredictResultsPage : public QWidget {
 public:
     explicit TPredictResultsPage(TfrmProcess& frm);
 
-    class TPredictGrid;
-
     QLabel* panPredict = nullptr;
-    TPredictGrid* PredictList = nullptr;
+    QTableWidget* PredictList = nullptr;
     QWidget* sbScore = nullptr;  // the in-grid score arrows
     QToolButton* sbScoreUp = nullptr;
     QToolButton* sbScoreDown = nullptr;

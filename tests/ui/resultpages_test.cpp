@@ -453,4 +453,369 @@ TEST_F(ResultPagesTest, DropDownsShowEveryRowAndTheTabOrderRunsTopToBottom) {
     });
 }
 
+// ---- Predict Results ------------------------------------------------------------------------
+
+QStringList GridRow(const QTableWidget* grid, int row) {
+    QStringList cells;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        const QTableWidgetItem* item = grid->item(row, c);
+        cells << (item ? item->text() : QStringLiteral("<none>"));
+    }
+    return cells;
+}
+
+TEST_F(ResultPagesTest, CountLineAndHiddenControls) {
+    struct Case {
+        int Unplayed;
+        const char* Line;
+    };
+    const Case cases[] = {{0, "All games have been played"}, {1, "Remaining Game"},
+                          {2, "Remaining 2 Games"}, {56, "Remaining 56 Games"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Unplayed);
+        auto div = NewDivision(8);
+        std::vector<int> unplayed;
+        for (int m = 1; m <= c.Unplayed; ++m) unplayed.push_back(m);
+        PlayAllBut(*div, unplayed);
+        Open(*div, [&](TfrmProcess& p) {
+            TPredictResultsPage& pr = *p.pagePR;
+            ClickTab(p, TfrmProcess::PagePredictResults);
+            EXPECT_EQ(pr.panPredict->text(), c.Line);
+            EXPECT_EQ(pr.PredictCount, c.Unplayed);
+            EXPECT_EQ(pr.PredictList->rowCount(), c.Unplayed);
+            const bool shown = c.Unplayed > 0;
+            for (QWidget* w : {static_cast<QWidget*>(pr.PredictList),
+                               static_cast<QWidget*>(pr.btnPrDate),
+                               static_cast<QWidget*>(pr.btnPrScore),
+                               static_cast<QWidget*>(pr.Panel15),
+                               static_cast<QWidget*>(pr.rgSortPred)})
+                EXPECT_EQ(w->isVisible(), shown);
+            EXPECT_TRUE(pr.btnExit5->isVisible());
+            if (shown) {
+                EXPECT_EQ(QApplication::focusWidget(), pr.PredictList);
+                EXPECT_EQ(pr.PredictList->currentRow(), 0);
+            } else {
+                // Nothing behind the current row: the buttons' handlers beep.
+                pr.btnPrDateClick();
+                pr.btnPrScoreClick();
+                pr.PredictListDblClick();
+                EXPECT_EQ(messages.Beeps(), 3);
+                messages.ResetBeeps();
+            }
+            Click(pr.btnExit5);
+        });
+    }
+}
+
+TEST_F(ResultPagesTest, TheThreeOrdersAndTheCellTexts) {
+    // Teams meeting four times: the two fixtures of a pair tie on every key.
+    auto div = NewDivision(8, 4);
+    std::vector<int> unplayed{MatchOf(*div, 2, 1), MatchOf(*div, 1, 3), MatchOf(*div, 3, 1),
+                              MatchOf(*div, 3, 1, 1), MatchOf(*div, 1, 2, 1)};
+    PlayAllBut(*div, unplayed);
+    const double d = Day(2004, 3, 20);
+    div->Match(MatchOf(*div, 3, 1)).MatchDate = d;
+    div->Match(MatchOf(*div, 3, 1, 1)).MatchDate = d;
+    div->Match(MatchOf(*div, 1, 3)).MatchDate = d;
+    div->Match(MatchOf(*div, 1, 3)).HomeGoals = 2;
+    div->Match(MatchOf(*div, 1, 3)).AwayGoals = 1;
+    div->Match(MatchOf(*div, 2, 1)).MatchDate = Day(2004, 3, 6);
+
+    RecordingCursor cursor;
+    Open(*div, [&](TfrmProcess& p) {
+        TPredictResultsPage& pr = *p.pagePR;
+        ClickTab(p, TfrmProcess::PagePredictResults);
+        EXPECT_GT(cursor.BusyTimes(), 0);
+        EXPECT_FALSE(cursor.Busy());
+        EXPECT_EQ(pr.rgSortPred->ItemIndex(), 0);
+        EXPECT_EQ(pr.panPredict->text(), "Remaining 5 Games");
+        // Match-number order.
+        EXPECT_EQ(GridRow(pr.PredictList, 0), QStringList({"3/20/04", "Team 01", "Team 03", "2", "1"}));
+        EXPECT_EQ(GridRow(pr.PredictList, 1), QStringList({"3/6/04", "Team 02", "Team 01", "0", "0"}));
+        EXPECT_EQ(GridRow(pr.PredictList, 2), QStringList({"3/20/04", "Team 03", "Team 01", "0", "0"}));
+        EXPECT_EQ(GridRow(pr.PredictList, 3), QStringList({" ", "Team 01", "Team 02", "0", "0"}));
+        const auto shown = [&] {
+            std::vector<int> matches;
+            for (int r = 0; r < pr.PredictList->rowCount(); ++r)
+                matches.push_back(pr.PredictMatches[static_cast<size_t>(r)]);
+            return matches;
+        };
+        EXPECT_EQ(shown(), (std::vector<int>{unplayed[1], unplayed[0], unplayed[2], unplayed[4],
+                                              unplayed[3]}));
+
+        const int busy = cursor.BusyTimes();
+        Click(pr.rgSortPred->Button(1));  // away team, then home team
+        EXPECT_GT(cursor.BusyTimes(), busy);
+        EXPECT_EQ(shown(), (std::vector<int>{unplayed[0], unplayed[2], unplayed[3], unplayed[4],
+                                              unplayed[1]}));
+        Click(pr.rgSortPred->Button(2));  // date (undated first), then home team
+        EXPECT_EQ(shown(), (std::vector<int>{unplayed[4], unplayed[0], unplayed[1], unplayed[2],
+                                              unplayed[3]}));
+        EXPECT_EQ(pr.PredictList->currentRow(), 0);
+        Click(pr.rgSortPred->Button(0));
+        EXPECT_EQ(GridRow(pr.PredictList, 0)[1], "Team 01");
+        EXPECT_FALSE(TheDivision().TableChanged);
+        Click(pr.btnExit5);
+    });
+}
+
+TEST_F(ResultPagesTest, SetDateAndTheDoubleClickShortcut) {
+    auto div = NewDivision(8);
+    // Six unplayed matches; the last one already dated.
+    std::vector<int> unplayed{1, 2, 3, 4, 5, 6};
+    PlayAllBut(*div, unplayed);
+    div->Match(6).MatchDate = Day(2004, 5, 8);
+    Open(*div, [&](TfrmProcess& p) {
+        TPredictResultsPage& pr = *p.pagePR;
+        QTableWidget* grid = pr.PredictList;
+        ClickTab(p, TfrmProcess::PagePredictResults);
+        EXPECT_EQ(pr.LastPredictDate, Today1Mar);
+        const auto dblClick = [&](int row) {
+            const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+            EXPECT_EQ(grid->currentRow(), row);
+        };
+
+        // Right after opening the shortcut is inert.
+        dblClick(0);
+        EXPECT_EQ(TheDivision().Match(1).MatchDate, 0);
+        EXPECT_EQ(grid->item(0, 0)->text(), " ");
+        EXPECT_FALSE(TheDivision().TableChanged);
+
+        // Set Date on an undated match opens on today, one button height above the button.
+        modals.Expect<TfrmCal>([&](TfrmCal& c) {
+            EXPECT_EQ(PickedDate, Today1Mar);
+            EXPECT_EQ(c.pos(), pr.mapToGlobal(QPoint(pr.btnPrDate->x(),
+                                                     pr.btnPrDate->y() - pr.btnPrDate->height())));
+            Click(c.btnUpMonth);
+            ClickCalendarDay(c, 12);
+        });
+        Click(pr.btnPrDate);
+        EXPECT_EQ(TheDivision().Match(1).MatchDate, Apr12);
+        EXPECT_EQ(grid->item(0, 0)->text(), "4/12/04");
+        EXPECT_EQ(pr.LastPredictDate, Apr12);
+        EXPECT_TRUE(TheDivision().TableChanged);
+
+        // Three undated matches take 12 April by double clicks; a dated one keeps its date.
+        for (int row : {1, 2, 4}) dblClick(row);
+        for (int m : {2, 3, 5}) EXPECT_EQ(TheDivision().Match(m).MatchDate, Apr12);
+        EXPECT_EQ(grid->item(4, 0)->text(), "4/12/04");
+        dblClick(5);
+        EXPECT_EQ(TheDivision().Match(6).MatchDate, Day(2004, 5, 8));
+
+        // Set Date on an undated match now opens on the last date set; on a dated one, on
+        // its own date. Setting today makes the shortcut inert again.
+        grid->setCurrentCell(3, 0);
+        modals.Expect<TfrmCal>([&](TfrmCal& c) {
+            EXPECT_EQ(PickedDate, Apr12);
+            Click(c.btnDnMonth);
+            ClickCalendarDay(c, 1);
+        });
+        Click(pr.btnPrDate);
+        EXPECT_EQ(TheDivision().Match(4).MatchDate, Today1Mar);
+        EXPECT_EQ(pr.LastPredictDate, Today1Mar);
+        TheDivision().Match(5).MatchDate = 0;
+        dblClick(4);
+        EXPECT_EQ(TheDivision().Match(5).MatchDate, 0);
+
+        grid->setCurrentCell(5, 0);
+        modals.Expect<TfrmCal>([&](TfrmCal& c) {
+            EXPECT_EQ(PickedDate, Day(2004, 5, 8));
+            QTest::keyClick(c.Calendar1->findChild<QTableView*>(
+                                QStringLiteral("qt_calendar_calendarview")),
+                            Qt::Key_Escape);
+        });
+        Click(pr.btnPrDate);
+        EXPECT_EQ(TheDivision().Match(6).MatchDate, Day(2004, 5, 8));
+
+        // Under the date order the row stays where it is until the list is built again.
+        Click(pr.rgSortPred->Button(2));
+        EXPECT_EQ(pr.PredictMatches[0], 5);
+        modals.Expect<TfrmCal>([&](TfrmCal& c) { ClickCalendarDay(c, 31); });
+        Click(pr.btnPrDate);
+        EXPECT_EQ(pr.PredictMatches[0], 5);
+        EXPECT_EQ(grid->item(0, 0)->text(), "3/31/04");
+        Click(pr.rgSortPred->Button(2));
+        EXPECT_EQ(pr.PredictMatches[0], 4);
+        EXPECT_EQ(pr.PredictMatches[5], 6);
+
+        messages.Expect(MsgKind::Confirmation,
+                        "Table data updated ! Do you want to save the changes?", MsgResult::No);
+        Click(pr.btnExit5);
+    });
+}
+
+TEST_F(ResultPagesTest, SetScoreWithAndWithoutADate) {
+    auto div = NewDivision(8);
+    PlayAllBut(*div, {1, 2});
+    for (int t = 1; t <= 8; ++t) div->Team(t).GamesPlayed = 13;
+    Open(*div, [&](TfrmProcess& p) {
+        TPredictResultsPage& pr = *p.pagePR;
+        ClickTab(p, TfrmProcess::PagePredictResults);
+        // Undated, nothing set yet: the dialog opens with an empty date; OK stores the goals
+        // and leaves the match undated.
+        modals.Expect<TfrmPredict>([&](TfrmPredict& d) {
+            EXPECT_EQ(d.lblTeams->text(), "Team 01 v Team 02");
+            EXPECT_EQ(d.seFor->value(), 0);
+            EXPECT_EQ(d.edDate->text(), "");
+            d.seFor->setValue(3);
+            d.seAway->setValue(1);
+            Click(d.btnOK);
+        });
+        Click(pr.btnPrScore);
+        const TMatchRec& m1 = TheDivision().Match(1);
+        EXPECT_EQ(m1.HomeGoals, 3);
+        EXPECT_EQ(m1.AwayGoals, 1);
+        EXPECT_EQ(m1.MatchDate, 0);
+        EXPECT_EQ(m1.Played, 0);
+        EXPECT_EQ(GridRow(pr.PredictList, 0), QStringList({" ", "Team 01", "Team 02", "3", "1"}));
+        EXPECT_TRUE(TheDivision().TableChanged);
+
+        // Cancel changes nothing.
+        modals.Expect<TfrmPredict>([&](TfrmPredict& d) {
+            d.seFor->setValue(9);
+            Click(d.btnCancel);
+        });
+        Click(pr.btnPrScore);
+        EXPECT_EQ(m1.HomeGoals, 3);
+
+        // The second match with a date from the dialog's picker.
+        pr.PredictList->setCurrentCell(1, 1);
+        modals.Expect<TfrmPredict>([&](TfrmPredict& d) {
+            modals.Expect<TfrmCal>([&](TfrmCal& c) { ClickCalendarDay(c, 20); });
+            Click(d.btnDate);
+            EXPECT_EQ(d.edDate->text(), "3/20/04");
+            d.seAway->setValue(2);
+            Click(d.btnOK);
+        });
+        Click(pr.btnPrScore);
+        EXPECT_EQ(TheDivision().Match(2).MatchDate, Day(2004, 3, 20));
+        EXPECT_EQ(GridRow(pr.PredictList, 1), QStringList({"3/20/04", "Team 01", "Team 03", "0", "2"}));
+        // Set Score leaves the last date alone.
+        EXPECT_EQ(pr.LastPredictDate, Today1Mar);
+
+        // With predictions the table counts the dated match only.
+        ClickTab(p, TfrmProcess::PageLeagueTable);
+        Click(p.RadioGroup1->Button(1));
+        int gamesOf2 = -1, gamesOf3 = -1;
+        for (int r = 1; r <= 8; ++r) {
+            const int team = p.Table().TableOrder[static_cast<size_t>(r)];
+            if (team == 2) gamesOf2 = p.DivTable->item(r, 2)->text().toInt();
+            if (team == 3) gamesOf3 = p.DivTable->item(r, 2)->text().toInt();
+        }
+        EXPECT_EQ(gamesOf3, 14);
+        EXPECT_EQ(gamesOf2, 13);
+        messages.Expect(MsgKind::Confirmation,
+                        "Table data updated ! Do you want to save the changes?", MsgResult::No);
+        Click(p.btnExit1);
+    });
+}
+
+TEST_F(ResultPagesTest, ScoreArrowsInTheGoalsCells) {
+    auto div = NewDivision(20);
+    div->Match(1).HomeGoals = 3;
+    div->Match(2).HomeGoals = 255;
+    Open(*div, [&](TfrmProcess& p) {
+        TPredictResultsPage& pr = *p.pagePR;
+        QTableWidget* grid = pr.PredictList;
+        ClickTab(p, TfrmProcess::PagePredictResults);
+        EXPECT_TRUE(pr.sbScore->isHidden());
+        const auto clickCell = [&](int row, int col) {
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->visualRect(grid->model()->index(row, col)).center());
+            ASSERT_EQ(grid->currentRow(), row);
+            ASSERT_EQ(grid->currentColumn(), col);
+        };
+
+        // Shown at the right end of the current goals cell.
+        clickCell(0, 3);
+        ASSERT_TRUE(pr.sbScore->isVisible());
+        const QRect cell = grid->visualRect(grid->model()->index(0, 3));
+        const QPoint cellTopRight =
+            grid->viewport()->mapTo(&pr, QPoint(cell.right() - TfrmProcess::GridLineWidth, cell.top()));
+        EXPECT_EQ(pr.sbScore->geometry().topRight(), cellTopRight);
+        EXPECT_EQ(pr.sbScore->size(), QSize(15, 16));
+        Click(pr.sbScoreUp);
+        EXPECT_EQ(TheDivision().Match(1).HomeGoals, 4);
+        EXPECT_EQ(grid->item(0, 3)->text(), "4");
+        EXPECT_TRUE(TheDivision().TableChanged);
+
+        // Another column hides them; the away goals at 0 beep on the way down.
+        clickCell(0, 1);
+        EXPECT_TRUE(pr.sbScore->isHidden());
+        clickCell(0, 4);
+        EXPECT_TRUE(pr.sbScore->isVisible());
+        Click(pr.sbScoreDown);
+        EXPECT_EQ(messages.Beeps(), 1);
+        EXPECT_EQ(TheDivision().Match(1).AwayGoals, 0);
+        // Tab moves between cells inside the grid, and the arrows follow.
+        QTest::keyClick(grid, Qt::Key_Tab);
+        EXPECT_EQ(grid->currentRow(), 1);
+        EXPECT_EQ(grid->currentColumn(), 0);
+        EXPECT_TRUE(pr.sbScore->isHidden());
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QTest::keyClick(grid, Qt::Key_Tab);
+        EXPECT_EQ(grid->currentColumn(), 3);
+        EXPECT_TRUE(pr.sbScore->isVisible());
+        // 255 is the most a goals field holds.
+        Click(pr.sbScoreUp);
+        EXPECT_EQ(messages.Beeps(), 2);
+        EXPECT_EQ(TheDivision().Match(2).HomeGoals, 255);
+        Click(pr.sbScoreDown);
+        EXPECT_EQ(grid->item(1, 3)->text(), "254");
+
+        // Scrolling the current cell out of view hides them.
+        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+        EXPECT_TRUE(pr.sbScore->isHidden());
+        grid->verticalScrollBar()->setValue(0);
+        EXPECT_TRUE(pr.sbScore->isVisible());
+        messages.Expect(MsgKind::Confirmation,
+                        "Table data updated ! Do you want to save the changes?", MsgResult::No);
+        Click(pr.btnExit5);
+    });
+}
+
+TEST_F(ResultPagesTest, PredictLayoutAtTheOpeningSizeAndEnlarged) {
+    auto div = NewDivision(20);
+    Open(*div, [&](TfrmProcess& p) {
+        TPredictResultsPage& pr = *p.pagePR;
+        ClickTab(p, TfrmProcess::PagePredictResults);
+        for (QSize size : {QSize(624, 494), QSize(900, 700)}) {
+            SCOPED_TRACE(size.width());
+            p.resize(size);
+            EXPECT_EQ(pr.Panel4->x(), size.width() - TfrmProcess::PanelWidth);
+            const int width = pr.Panel4->x() - 2 * 24;
+            EXPECT_EQ(pr.PredictList->width(), width);
+            EXPECT_EQ(pr.panPredict->width(), width);
+            const int half = 89 / 2;
+            EXPECT_EQ(pr.btnPrDate->x(), width / 2 - 3 * half + 24);
+            EXPECT_EQ(pr.btnPrScore->x(), pr.btnPrDate->x() + 4 * half);
+            const int arrow = pr.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, pr.PredictList);
+            const int name = width - arrow - 6 - 72 - 50;
+            // Each column as the rule gives it, plus the grid line after it.
+            const int expected[5] = {50, name / 2, name / 2, 36, 36};
+            for (int c = 0; c < 5; ++c) EXPECT_EQ(pr.PredictList->columnWidth(c), expected[c] + 1);
+            EXPECT_EQ(pr.btnExit5->y(), size.height() - 70);
+        }
+        Click(pr.btnExit5);
+    });
+}
+
+TEST_F(ResultPagesTest, EnterResultsLayoutFollowsTheWindow) {
+    auto div = NewDivision(8);
+    Open(*div, [&](TfrmProcess& p) {
+        TEnterResultsPage& er = *p.pageER;
+        ClickTab(p, TfrmProcess::PageEnterResults);
+        for (QSize size : {QSize(624, 494), QSize(900, 700)}) {
+            p.resize(size);
+            EXPECT_EQ(er.Panel2->x(), size.width() - TfrmProcess::PanelWidth);
+            EXPECT_EQ(er.Bevel3->width(), er.Panel2->x());
+            EXPECT_EQ(er.btnExit4->y(), size.height() - 70);
+        }
+        Click(er.btnExit4);
+    });
+}
+
 }  // namespace
