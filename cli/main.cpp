@@ -219,7 +219,7 @@ bool WriteFile(const std::string& path, const std::string& text) {
 int List(const Options& o) {
     std::string dir;
     if (o.Operands.empty())
-        dir = ResolveAppDir(QCoreApplication::applicationDirPath().toStdString());
+        dir = ResolveAppDir(ProgramDir());
     else
         dir = o.Operands[0];
     // A directory that is missing, not a directory or not readable is an error, not an empty list.

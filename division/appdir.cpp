@@ -1,5 +1,7 @@
 #include "division/appdir.h"
 
+#include <dirent.h>
+#include <fnmatch.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,11 +33,46 @@ void MakePath(const std::string& dir) {
     }
 }
 
+bool IsRegularFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Whether the directory holds "twick.ini" or a division file.
+bool HoldsTablewickFiles(const std::string& dir) {
+    if (IsRegularFile(dir + "twick.ini")) return true;
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return false;
+    bool found = false;
+    while (const dirent* entry = ::readdir(d)) {
+        if (IsDivisionFileName(entry->d_name) && IsRegularFile(dir + entry->d_name)) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(d);
+    return found;
+}
+
 }  // namespace
+
+std::string ProgramDir() {
+    std::string path(4096, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
+    if (n <= 0 || static_cast<size_t>(n) >= path.size()) return {};
+    path.resize(static_cast<size_t>(n));
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {};
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool IsDivisionFileName(const char* name) {
+    return ::fnmatch("*.div", name, FNM_PERIOD | FNM_CASEFOLD) == 0;
+}
 
 std::string ResolveAppDir(const std::string& programDir) {
     const std::string dir = WithSlash(programDir);
-    if (!programDir.empty() && ::access(dir.c_str(), W_OK) == 0) return dir;
+    if (!programDir.empty() && HoldsTablewickFiles(dir)) return dir;
     std::string base;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
         base = xdg;

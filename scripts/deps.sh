@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need, when any is missing.
-# Sourced by scripts/run and scripts/test.
+# Installs the Debian packages that are missing. Sourced by scripts/run, scripts/test and
+# scripts/fuzz.
+# Building and running the program.
+tablewick_run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-liberation2
+    fonts-dejavu-core)
+# The tests, the benchmarks and the fuzz targets, on top.
+tablewick_test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev)
 tablewick_deps() {
-    local packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-        libbenchmark-dev fonts-liberation2 fonts-dejavu-core "$@")
     local missing=()
     local p
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0

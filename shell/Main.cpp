@@ -114,8 +114,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QDialog(parent) {
 void TfrmMain::FormCreate() {
     TheDivision();  // the one division state and its match array
     if (AppDir().empty())
-        SetAppDir(ResolveAppDir(
-            QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
+        SetAppDir(ResolveAppDir(ProgramDir()));
     UpdateFileTable();
     TheSettings() = ReadSettings(AppDir() + SettingsFileName);
 }

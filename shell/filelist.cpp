@@ -1,10 +1,10 @@
 #include "shell/filelist.h"
 
 #include <dirent.h>
-#include <fnmatch.h>
 
 #include <algorithm>
 
+#include "division/appdir.h"
 #include "division/division.h"
 
 namespace {
@@ -14,8 +14,7 @@ std::vector<std::string> MatchingNames(const std::string& dir) {
     DIR* d = ::opendir(dir.c_str());
     if (!d) return names;
     while (const dirent* entry = ::readdir(d)) {
-        // The shell's "*.div": case-sensitive, not matching a leading dot.
-        if (::fnmatch("*.div", entry->d_name, FNM_PERIOD) == 0) names.emplace_back(entry->d_name);
+        if (IsDivisionFileName(entry->d_name)) names.emplace_back(entry->d_name);
     }
     ::closedir(d);
     return names;

@@ -22,6 +22,7 @@ struct FileScan {
 
 inline constexpr char OldVersionMessage[] = "Old Version files were ignored";
 
-// Every "*.div" entry of dir, sorted by name; wrong magic is left out silently, versions 0 and
+// Every entry of dir whose name ends in ".div" in any case (hidden names left out), sorted by
+// name; wrong magic is left out silently, versions 0 and
 // 5+ are left out and noted, unreadable entries are left out and named. The scan never blocks.
 FileScan ScanDivisionFiles(const std::string& dir);

@@ -508,10 +508,11 @@ TEST_F(CliTest, ListShowsTablesInFileNameOrder) {
     WriteAll(at("G.div"), seasonBytes.substr(0, 40));           // shorter than a header
     ASSERT_TRUE(QDir().mkdir(QString::fromStdString(at("H.div"))));
     WriteAll(at("notes.txt"), seasonBytes);
+    ASSERT_TRUE(SaveDivision(at("I.DIV"), *NewDivision("Upper", {"X", "Y"})));
 
     const CliRun run = Cli({"list", listDir.path().toStdString()});
     EXPECT_EQ(run.Status, 0);
-    EXPECT_EQ(run.Out, "A.div\tZeta, \xC3\x89t\xC3\xA9\nB.div\tBeta\nC.div\tOne\n");
+    EXPECT_EQ(run.Out, "A.div\tZeta, \xC3\x89t\xC3\xA9\nB.div\tBeta\nC.div\tOne\nI.DIV\tUpper\n");
     EXPECT_EQ(run.Err,
               "G.div: Read beyond end of file\n"
               "H.div: File access denied\n"

@@ -21,47 +21,59 @@ class AppDirTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         root = dir.path().toStdString();
-        // Open to the unprivileged child; the program directory below it is read-only.
-        ASSERT_EQ(::chmod(root.c_str(), 0777), 0);
-        ASSERT_EQ(::mkdir((root + "/program").c_str(), 0555), 0);
-        ASSERT_EQ(::mkdir((root + "/home").c_str(), 0777), 0);
-        ASSERT_EQ(::chmod((root + "/program").c_str(), 0555), 0);  // whatever the umask
-        ASSERT_EQ(::chmod((root + "/home").c_str(), 0777), 0);
+        ASSERT_EQ(::mkdir((root + "/program").c_str(), 0755), 0);
+        ASSERT_EQ(::mkdir((root + "/home").c_str(), 0755), 0);
     }
-    // ResolveAppDir in a child process with the given environment, as an ordinary user.
+    void Touch(const std::string& path) { testutil::WriteBytes(path, {'x'}); }
+    // ResolveAppDir in a child process with the given environment.
     std::string ResolveInChild(const std::string& programDir, const char* xdg) {
-        return testutil::InChild(
-            [&] {
-                ::setenv("HOME", (root + "/home").c_str(), 1);
-                if (xdg)
-                    ::setenv("XDG_DATA_HOME", xdg, 1);
-                else
-                    ::unsetenv("XDG_DATA_HOME");
-                const std::string appDir = ResolveAppDir(programDir);
-                return appDir + (IsDirectory(appDir) ? " exists" : " missing");
-            },
-            true);
+        return testutil::InChild([&] {
+            ::setenv("HOME", (root + "/home").c_str(), 1);
+            if (xdg)
+                ::setenv("XDG_DATA_HOME", xdg, 1);
+            else
+                ::unsetenv("XDG_DATA_HOME");
+            const std::string appDir = ResolveAppDir(programDir);
+            return appDir + (IsDirectory(appDir) ? " exists" : " missing");
+        });
     }
     QTemporaryDir dir;
     std::string root;
 };
 
-TEST_F(AppDirTest, WritableProgramDirectoryIsUsed) {
-    EXPECT_EQ(ResolveAppDir(root), root + "/");
-    EXPECT_EQ(ResolveAppDir(root + "/"), root + "/");
+TEST_F(AppDirTest, AProgramDirectoryWithoutTablewickFilesIsNotUsed) {
+    // A build tree: deleting it must not delete the user's divisions.
+    const std::string program = root + "/program";
+    const std::string data = root + "/home/.local/share/tablewick/ exists";
+    Touch(program + "/tablewick");
+    Touch(program + "/.hidden.div");
+    Touch(program + "/notes.div.txt");
+    ASSERT_EQ(::mkdir((program + "/folder.div").c_str(), 0755), 0);
+    EXPECT_EQ(ResolveInChild(program, nullptr), data);
+    EXPECT_EQ(ResolveInChild(root + "/missing", nullptr), data);
+    const std::string xdg = root + "/data";
+    EXPECT_EQ(ResolveInChild(program, xdg.c_str()), xdg + "/tablewick/ exists");
+    EXPECT_EQ(ResolveInChild(program, "relative/data"), data);  // only absolute paths count
 }
 
-TEST_F(AppDirTest, ReadOnlyProgramDirectoryFallsBackToTheUserDataDirectory) {
-    const std::string xdg = root + "/data";
-    EXPECT_EQ(ResolveInChild(root + "/program", xdg.c_str()), xdg + "/tablewick/ exists");
-    EXPECT_EQ(ResolveInChild(root + "/program", nullptr),
-              root + "/home/.local/share/tablewick/ exists");
-    EXPECT_EQ(ResolveInChild(root + "/program", "relative/data"),
-              root + "/home/.local/share/tablewick/ exists");  // only absolute paths count
-    EXPECT_EQ(ResolveInChild(root + "/missing", nullptr),
-              root + "/home/.local/share/tablewick/ exists");
-    // A writable program directory is kept in the child too.
-    EXPECT_EQ(ResolveInChild(root + "/home", nullptr), root + "/home/ exists");
+TEST_F(AppDirTest, AProgramDirectoryHoldingSettingsOrADivisionIsUsed) {
+    for (const char* name : {"twick.ini", "league.div", "LEAGUE.DIV"}) {
+        const std::string program = root + "/p-" + name;
+        ASSERT_EQ(::mkdir(program.c_str(), 0755), 0);
+        Touch(program + "/" + name);
+        EXPECT_EQ(ResolveInChild(program, nullptr), program + "/ exists") << name;
+        EXPECT_EQ(ResolveInChild(program + "/", nullptr), program + "/ exists") << name;
+    }
+}
+
+TEST_F(AppDirTest, TheProgramDirectoryIsTheSystemsBytes) {
+    const std::string program = root + "/caf\xE9";
+    ASSERT_EQ(::mkdir(program.c_str(), 0755), 0);
+    Touch(program + "/twick.ini");
+    EXPECT_EQ(ResolveInChild(program, nullptr), program + "/ exists");
+    // This test binary's own directory, read from the system.
+    EXPECT_TRUE(IsDirectory(ProgramDir()));
+    EXPECT_EQ(ProgramDir().find("/bin"), ProgramDir().size() - 4);
 }
 
 TEST(AppDir, SetAndGet) {

@@ -68,11 +68,14 @@ TEST_F(FileListTest, ListedInByteOrderOfTheFileNames) {
 
 TEST_F(FileListTest, OnlyNamesEndingInDotDivAreExamined) {
     Header("good.div", "Good");
-    Header("upper.DIV", "Upper");
+    Header("LEAGUE.DIV", "Upper");  // as kept on FAT sticks by older tools
+    Header("mixed.Div", "Mixed");
     Header("backup.div.bak", "Backup");
     Header("div", "Bare");
     Header(".hidden.div", "Hidden");
-    EXPECT_EQ(Names(ScanDivisionFiles(Dir())), std::vector<std::string>{"good.div=Good"});
+    Header(".HIDDEN.DIV", "Hidden too");
+    EXPECT_EQ(Names(ScanDivisionFiles(Dir())),
+              (std::vector<std::string>{"LEAGUE.DIV=Upper", "good.div=Good", "mixed.Div=Mixed"}));
 }
 
 TEST_F(FileListTest, WrongMagicAndUnusableVersionsAreLeftOut) {

@@ -279,6 +279,20 @@ TEST_F(MainWindowTest, ListsTableNamesInFileNameOrderAndOpensTheLineChosen) {
     EXPECT_EQ(main->focusWidget(), main->DivList);
 }
 
+TEST_F(MainWindowTest, UpperCaseExtensionsAreListedAndOpen) {
+    WriteDivision(dir.FilePath("LEAGUE.DIV"), "Upper");
+    WriteDivision(dir.FilePath("cup.Div"), "Mixed");
+    WriteDivision(dir.FilePath(".SPARE.DIV"), "Hidden");
+    auto main = MakeMain();
+    EXPECT_EQ(Lines(*main), QStringList({"Upper", "Mixed"}));
+    int index = 0;
+    std::string file;
+    ExpectDivisionWindow(*main, index, file);
+    ClickLine(*main, 1);
+    QTest::mouseClick(main->btnOpen, Qt::LeftButton);
+    EXPECT_EQ(file, "cup.Div");
+}
+
 TEST_F(MainWindowTest, OnlyALeftDoubleClickOpens) {
     WriteDivision(dir.FilePath("a.div"), "One");
     WriteDivision(dir.FilePath("b.div"), "Two");
