@@ -57,6 +57,32 @@ void BM_FillTableLargest(benchmark::State& state) {
 }
 BENCHMARK(BM_FillTableLargest);
 
+// The same table under other rules: with head-to-head codes, and with every team level so
+// that the mini-league holds all 24 teams and splits again.
+void BM_FillTableRules(benchmark::State& state) {
+    static const char* const Rules[] = {"1234", "1567", "15672", "8", "1567"};
+    const auto which = static_cast<size_t>(state.range(0));
+    auto div = LargestDivision();
+    div->Header.SortRules.set(Rules[which]);
+    if (which == 4) {
+        // Level on points everywhere: every home team wins its first meeting of each pair,
+        // the away team the next, by varied scores.
+        for (int m = 1; m <= div->MatchCount(); ++m) {
+            TMatchRec& rec = div->Match(m);
+            const bool homeWins = ((m - 1) / 552) % 2 == 0;
+            rec.HomeGoals = static_cast<std::uint8_t>(homeWins ? 1 + m % 3 : 0);
+            rec.AwayGoals = static_cast<std::uint8_t>(homeWins ? 0 : 1 + m % 2);
+        }
+    }
+    state.SetLabel(std::string(Rules[which]) + (which == 4 ? " all level" : ""));
+    LeagueTable table;
+    for (auto _ : state) {
+        FillTable(*div, FirstDay + 1000, 0, 0, table);
+        benchmark::DoNotOptimize(table);
+    }
+}
+BENCHMARK(BM_FillTableRules)->DenseRange(0, 4);
+
 // The points-progress graph for one team: one FillTable per game, cut off on its date.
 void BM_GraphCallsForOneTeam(benchmark::State& state) {
     auto div = LargestDivision();

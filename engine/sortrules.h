@@ -1,4 +1,4 @@
-// Sort rules: the codes '1' to '4' in SortRules and their names.
+// Sort rules: the codes of SortRules and their names.
 #pragma once
 
 #include <array>
@@ -13,11 +13,17 @@ struct SortRule {
     const char* Name;
 };
 
-inline constexpr std::array<SortRule, 4> SortRuleTable{{
+// In code order. Codes '5' to '7' compare the level teams on the results between them alone
+// (a mini-table); '8' compares the games won.
+inline constexpr std::array<SortRule, 8> SortRuleTable{{
     {'1', "Points total"},
     {'2', "Goal difference"},
     {'3', "Goals scored"},
     {'4', "Team name"},
+    {'5', "Head-to-head points"},
+    {'6', "Head-to-head goal difference"},
+    {'7', "Head-to-head goals scored"},
+    {'8', "Games won"},
 }};
 
 inline constexpr char NoActiveRuleMessage[] = "You must have at least one active sort rule";

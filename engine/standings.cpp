@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
 
 namespace {
 
@@ -9,21 +10,195 @@ std::int16_t GoalsScored(const TStanding& s) {
     return static_cast<std::int16_t>(s.HomeFor + s.AwayFor);
 }
 
+bool IsHeadToHead(char code) {
+    return code >= '5' && code <= '7';
+}
+bool IsKnownRule(char code) {
+    return code >= '1' && code <= '8';
+}
+
 // One 16-bit field of the sort key per rule; a larger field ranks higher.
 std::uint64_t RuleField(char code, const TStanding& s, int team) {
     switch (code) {
-        case '1': return s.Points;
-        case '2': return static_cast<std::uint16_t>(s.GoalDifference) ^ 0x8000u;
-        case '3': return static_cast<std::uint16_t>(GoalsScored(s)) ^ 0x8000u;
-        case '4': return 0xFFFFu - static_cast<unsigned>(team);
-        default: return 0;
+        case '1':
+            return s.Points;
+        case '2':
+            return static_cast<std::uint16_t>(s.GoalDifference) ^ 0x8000u;
+        case '3':
+            return static_cast<std::uint16_t>(GoalsScored(s)) ^ 0x8000u;
+        case '4':
+            return 0xFFFFu - static_cast<unsigned>(team);
+        case '8':
+            return static_cast<unsigned>(s.HomeWon + s.AwayWon);
+        default:
+            return 0;
     }
 }
+
+// The league order as an ordered partition of TableOrder[1..n]: GroupStart[p] marks the first
+// position of a group. Each rule splits every group by its value, better first, stably.
+struct Partition {
+    std::array<std::uint16_t, MaxTeams + 1>& Order;
+    std::array<bool, MaxTeams + 2> GroupStart{};
+    int Count = 0;
+
+    // The end (exclusive) of the group starting at position p.
+    int GroupEnd(int p) const {
+        int e = p + 1;
+        while (e <= Count && !GroupStart[static_cast<size_t>(e)]) ++e;
+        return e;
+    }
+
+    // Sorts positions [lo, hi) by key descending, stably, and starts a group wherever the key
+    // changes.
+    void Split(int lo, int hi, const std::array<std::uint64_t, 256>& key) {
+        for (int i = lo + 1; i < hi; ++i) {
+            const std::uint16_t team = Order[static_cast<size_t>(i)];
+            const std::uint64_t k = key[team];
+            int j = i - 1;
+            while (j >= lo && key[Order[static_cast<size_t>(j)]] < k) {
+                Order[static_cast<size_t>(j + 1)] = Order[static_cast<size_t>(j)];
+                --j;
+            }
+            Order[static_cast<size_t>(j + 1)] = team;
+        }
+        for (int i = lo + 1; i < hi; ++i)
+            if (key[Order[static_cast<size_t>(i)]] != key[Order[static_cast<size_t>(i - 1)]])
+                GroupStart[static_cast<size_t>(i)] = true;
+    }
+};
+
+// The matches a table counts and how it counts them.
+struct CountedMatches {
+    int Matches;
+    double CutOff;
+    bool WithPredicted;
+    bool CountHome;
+    bool CountAway;
+
+    bool Counts(const TMatchRec& rec) const {
+        return rec.MatchDate <= CutOff &&
+               (rec.Played != 0 || (WithPredicted && rec.MatchDate != 0));
+    }
+};
+
+// What the head-to-head rules read.
+struct HeadToHead {
+    const Division& Div;
+    CountedMatches Counted;
+
+    // Orders positions [lo, hi) by the mini-table among their teams under the run's codes,
+    // then each smaller level subgroup again among itself alone.
+    void Refine(Partition& part, int lo, int hi, std::string_view run) const {
+        std::array<bool, 256> member{};
+        for (int p = lo; p < hi; ++p) member[part.Order[static_cast<size_t>(p)]] = true;
+        struct Mini {
+            int Points = 0, For = 0, Against = 0;
+        };
+        std::array<Mini, 256> mini{};
+        const int win = Div.Header.PointsForWin;
+        for (int m = 1; m <= Counted.Matches; ++m) {
+            const TMatchRec& rec = Div.Match(m);
+            if (!member[rec.HomeTeam] || !member[rec.AwayTeam] || !Counted.Counts(rec)) continue;
+            const int hg = rec.HomeGoals;
+            const int ag = rec.AwayGoals;
+            if (Counted.CountHome) {
+                Mini& h = mini[rec.HomeTeam];
+                h.Points += hg > ag ? win : hg == ag ? 1 : 0;
+                h.For += hg;
+                h.Against += ag;
+            }
+            if (Counted.CountAway) {
+                Mini& a = mini[rec.AwayTeam];
+                a.Points += ag > hg ? win : hg == ag ? 1 : 0;
+                a.For += ag;
+                a.Against += hg;
+            }
+        }
+        std::array<std::uint64_t, 256> key{};
+        for (int p = lo; p < hi; ++p) {
+            const std::uint16_t team = part.Order[static_cast<size_t>(p)];
+            const Mini& s = mini[team];
+            std::uint64_t k = 0;
+            for (char c : run) {
+                // Offset so that negative differences keep their order as unsigned fields.
+                const int v = c == '5' ? s.Points : c == '6' ? s.For - s.Against : s.For;
+                k = (k << 20) | static_cast<std::uint64_t>(v + 0x80000);
+            }
+            key[team] = k;
+        }
+        part.Split(lo, hi, key);
+        for (int p = lo; p < hi;) {
+            const int e = part.GroupEnd(p);
+            if (e - p >= 2 && e - p < hi - lo) Refine(part, p, e, run);
+            p = e;
+        }
+    }
+};
 
 std::string Number(long long v) {
     char buf[24];
     auto res = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, res.ptr);
+}
+
+// Applies the division's rules from the first character to the last to the partition that
+// starts as one group in team-number order. A run of rules that read one table (the overall
+// standings, or a head-to-head mini-table) is applied as one step; codes that no rule knows
+// are passed over.
+void SortTeams(const Division& div, const CountedMatches& counted, LeagueTable& out) {
+    const int teams = out.TeamCount;
+    Partition part{out.TableOrder};
+    part.Count = teams;
+    for (int t = 1; t <= teams; ++t)
+        out.TableOrder[static_cast<size_t>(t)] = static_cast<std::uint16_t>(t);
+    part.GroupStart[1] = true;
+    part.GroupStart[static_cast<size_t>(teams) + 1] = true;
+
+    const std::string rules = div.Header.SortRules.str();
+    const HeadToHead h2h{div, counted};
+    std::array<std::uint64_t, 256> key{};
+    size_t i = 0;
+    while (i < rules.size()) {
+        if (!IsKnownRule(rules[i])) {
+            ++i;
+            continue;
+        }
+        const bool headToHead = IsHeadToHead(rules[i]);
+        // The run: consecutive codes of the same kind, each once (a repeated code can only
+        // tie again), unknown codes passed over; an overall run holds at most four fields
+        // so that its key fits 64 bits, a head-to-head run at most three.
+        char run[4];
+        int runLength = 0;
+        while (i < rules.size() && runLength < 4) {
+            const char c = rules[i];
+            if (IsKnownRule(c) && IsHeadToHead(c) != headToHead) break;
+            ++i;
+            if (!IsKnownRule(c)) continue;
+            bool seen = false;
+            for (int k = 0; k < runLength; ++k) seen = seen || run[k] == c;
+            if (!seen) run[runLength++] = c;
+        }
+        const std::string_view codes(run, static_cast<size_t>(runLength));
+        if (!headToHead) {
+            for (int t = 1; t <= teams; ++t) {
+                std::uint64_t k = 0;
+                for (char c : codes)
+                    k = (k << 16) | RuleField(c, out.Standing[static_cast<size_t>(t)], t);
+                key[static_cast<size_t>(t)] = k;
+            }
+        }
+        for (int p = 1; p <= teams;) {
+            const int e = part.GroupEnd(p);
+            if (e - p >= 2) {
+                if (headToHead)
+                    h2h.Refine(part, p, e, codes);
+                else
+                    part.Split(p, e, key);
+            }
+            p = e;
+        }
+    }
 }
 
 }  // namespace
@@ -56,10 +231,10 @@ void FillTable(const Division& div, double cutOff, int content, int selection, L
     const bool withPredicted = content == ContentPlayedPredicted;
     const bool countHome = selection != SelectionAwayOnly;
     const bool countAway = selection != SelectionHomeOnly;
+    const CountedMatches counted{matches, cutOff, withPredicted, countHome, countAway};
     for (int m = 1; m <= matches; ++m) {
         const TMatchRec& rec = div.Match(m);
-        if (!(rec.MatchDate <= cutOff)) continue;
-        if (rec.Played == 0 && !(withPredicted && rec.MatchDate != 0)) continue;
+        if (!counted.Counts(rec)) continue;
         const int hg = rec.HomeGoals;
         const int ag = rec.AwayGoals;
         // 0 home win, 1 draw, 2 away win; computed without a branch, since results do not
@@ -82,8 +257,8 @@ void FillTable(const Division& div, double cutOff, int content, int selection, L
     for (int t = 1; t <= teams; ++t) {
         const Tally& k = tally[static_cast<size_t>(t)];
         TStanding& s = out.Standing[static_cast<size_t>(t)];
-        const int played = k.Results[0] + k.Results[1] + k.Results[2] + k.Results[3] +
-                           k.Results[4] + k.Results[5];
+        const int played =
+            k.Results[0] + k.Results[1] + k.Results[2] + k.Results[3] + k.Results[4] + k.Results[5];
         s.Played = static_cast<std::uint8_t>(played);
         s.HomeWon = static_cast<std::uint8_t>(k.Results[0]);
         s.HomeDrawn = static_cast<std::uint8_t>(k.Results[1]);
@@ -103,41 +278,12 @@ void FillTable(const Division& div, double cutOff, int content, int selection, L
     for (int t = 1; t <= teams; ++t) {
         TStanding& s = out.Standing[static_cast<size_t>(t)];
         out.TableOrder[static_cast<size_t>(t)] = static_cast<std::uint16_t>(t);
-        s.GoalDifference = static_cast<std::int16_t>((s.HomeFor + s.AwayFor) -
-                                                     (s.HomeAgainst + s.AwayAgainst));
+        s.GoalDifference =
+            static_cast<std::int16_t>((s.HomeFor + s.AwayFor) - (s.HomeAgainst + s.AwayAgainst));
         s.PossiblePoints = static_cast<std::int16_t>(s.Points + win * (games - s.Played));
     }
 
-    // Sort key: the rules in order, each code once (a repeated code can only tie again).
-    // Ranking by the key descending, stably from team order, gives the order that adjacent
-    // exchanges by SwapNeeded give.
-    const std::string rules = div.Header.SortRules.str();
-    char codes[4];
-    int codeCount = 0;
-    for (char c : rules) {
-        if (c < '1' || c > '4') continue;
-        bool seen = false;
-        for (int k = 0; k < codeCount; ++k) seen = seen || codes[k] == c;
-        if (!seen) codes[codeCount++] = c;
-    }
-    std::array<std::uint64_t, MaxTeams + 1> key{};
-    for (int t = 1; t <= teams; ++t) {
-        std::uint64_t k = 0;
-        for (int r = 0; r < codeCount; ++r)
-            k = (k << 16) | RuleField(codes[r], out.Standing[static_cast<size_t>(t)], t);
-        key[static_cast<size_t>(t)] = k;
-    }
-    // Insertion sort: stable, at most 24 entries.
-    for (int i = 2; i <= teams; ++i) {
-        const std::uint16_t team = out.TableOrder[static_cast<size_t>(i)];
-        const std::uint64_t k = key[team];
-        int j = i - 1;
-        while (j >= 1 && key[out.TableOrder[static_cast<size_t>(j)]] < k) {
-            out.TableOrder[static_cast<size_t>(j + 1)] = out.TableOrder[static_cast<size_t>(j)];
-            --j;
-        }
-        out.TableOrder[static_cast<size_t>(j + 1)] = team;
-    }
+    SortTeams(div, counted, out);
 }
 
 bool SwapNeeded(const LeagueTable& table, std::string_view rules, int i) {
@@ -171,9 +317,8 @@ bool SwapNeeded(const LeagueTable& table, std::string_view rules, int i) {
 }
 
 std::vector<std::string> TableTitles(bool shortTab, bool showPoss) {
-    static constexpr const char* Titles[16] = {"Pos", "Team", "P",  "W",  "D",   "L",
-                                               "F",   "A",    "W",  "D",  "L",   "F",
-                                               "A",   "GD",   "Pts", "PP"};
+    static constexpr const char* Titles[16] = {"Pos", "Team", "P", "W", "D", "L",  "F",   "A",
+                                               "W",   "D",    "L", "F", "A", "GD", "Pts", "PP"};
     int cols = showPoss ? 16 : 15;
     if (shortTab) cols -= 5;
     std::vector<std::string> titles(Titles, Titles + cols);

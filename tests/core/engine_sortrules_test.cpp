@@ -17,7 +17,9 @@ struct BuildCase {
     std::string rules;
 };
 
-void PrintTo(const BuildCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BuildCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BuildRules : public testing::TestWithParam<BuildCase> {};
 
@@ -28,23 +30,26 @@ TEST_P(BuildRules, AppendsTheCodeOfEachExactName) {
 INSTANTIATE_TEST_SUITE_P(
     Engine, BuildRules,
     testing::Values(
-        BuildCase{"AllFour", {"Points total", "Goal difference", "Goals scored", "Team name"},
-                  "1234"},
-        BuildCase{"GoalDifferenceAbovePoints",
-                  {"Goal difference", "Points total", "Team name"}, "214"},
-        BuildCase{"Reversed", {"Team name", "Goals scored", "Goal difference", "Points total"},
-                  "4321"},
+        BuildCase{
+            "AllFour", {"Points total", "Goal difference", "Goals scored", "Team name"}, "1234"},
+        BuildCase{
+            "GoalDifferenceAbovePoints", {"Goal difference", "Points total", "Team name"}, "214"},
+        BuildCase{
+            "Reversed", {"Team name", "Goals scored", "Goal difference", "Points total"}, "4321"},
         BuildCase{"CaseCounts", {"points total", "Goal Difference", "Goals scored"}, "3"},
         BuildCase{"NoPadding", {"Points total ", " Team name", "Team name"}, "4"},
         BuildCase{"UnknownNamesAddNothing", {"Home goals", "", "Points total"}, "1"},
-        BuildCase{"NoneKnown", {"Away wins"}, ""},
-        BuildCase{"EmptyList", {}, ""},
+        BuildCase{"NoneKnown", {"Away wins"}, ""}, BuildCase{"EmptyList", {}, ""},
         BuildCase{"AtMostEightCodes",
                   {"Points total", "Points total", "Goals scored", "Goals scored", "Team name",
-                   "Team name", "Goal difference", "Goal difference", "Points total",
-                   "Team name"},
+                   "Team name", "Goal difference", "Goal difference", "Points total", "Team name"},
                   "11334422"}),
     [](const testing::TestParamInfo<BuildCase>& info) { return info.param.name; });
+
+constexpr const char* HeadToHeadPoints = "Head-to-head points";
+constexpr const char* HeadToHeadDifference = "Head-to-head goal difference";
+constexpr const char* HeadToHeadScored = "Head-to-head goals scored";
+constexpr const char* GamesWon = "Games won";
 
 struct ListsCase {
     const char* name;
@@ -53,7 +58,9 @@ struct ListsCase {
     Names active;
 };
 
-void PrintTo(const ListsCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ListsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FillLists : public testing::TestWithParam<ListsCase> {};
 
@@ -65,21 +72,39 @@ TEST_P(FillLists, SplitsTheRulesIntoAvailableAndActive) {
 
 INSTANTIATE_TEST_SUITE_P(
     Engine, FillLists,
-    testing::Values(
-        ListsCase{"AllActive", "1234", {},
-                  {"Points total", "Goal difference", "Goals scored", "Team name"}},
-        ListsCase{"OrderOfApplication", "21", {"Goals scored", "Team name"},
-                  {"Goal difference", "Points total"}},
-        ListsCase{"ReversedAvailableInCodeOrder", "4", 
-                  {"Points total", "Goal difference", "Goals scored"}, {"Team name"}},
-        ListsCase{"NoneActive", "", 
-                  {"Points total", "Goal difference", "Goals scored", "Team name"}, {}},
-        ListsCase{"UnknownCodeShowsNothing", "3x1", {"Goal difference", "Team name"},
-                  {"Goals scored", "Points total"}}),
+    testing::Values(ListsCase{"AllFourActive",
+                              "1234",
+                              {HeadToHeadPoints, HeadToHeadDifference, HeadToHeadScored, GamesWon},
+                              {"Points total", "Goal difference", "Goals scored", "Team name"}},
+                    ListsCase{"OrderOfApplication",
+                              "21",
+                              {"Goals scored", "Team name", HeadToHeadPoints, HeadToHeadDifference,
+                               HeadToHeadScored, GamesWon},
+                              {"Goal difference", "Points total"}},
+                    ListsCase{"ReversedAvailableInCodeOrder",
+                              "4",
+                              {"Points total", "Goal difference", "Goals scored", HeadToHeadPoints,
+                               HeadToHeadDifference, HeadToHeadScored, GamesWon},
+                              {"Team name"}},
+                    ListsCase{"NoneActive",
+                              "",
+                              {"Points total", "Goal difference", "Goals scored", "Team name",
+                               HeadToHeadPoints, HeadToHeadDifference, HeadToHeadScored, GamesWon},
+                              {}},
+                    ListsCase{"UnknownCodeShowsNothing",
+                              "3x1",
+                              {"Goal difference", "Team name", HeadToHeadPoints,
+                               HeadToHeadDifference, HeadToHeadScored, GamesWon},
+                              {"Goals scored", "Points total"}},
+                    ListsCase{"HeadToHeadAndGamesWon",
+                              "15862",
+                              {"Goals scored", "Team name", HeadToHeadScored},
+                              {"Points total", HeadToHeadPoints, GamesWon, HeadToHeadDifference,
+                               "Goal difference"}}),
     [](const testing::TestParamInfo<ListsCase>& info) { return info.param.name; });
 
 TEST(SortRules, ListsOfAStoredStringGiveItBack) {
-    for (const char* rules : {"1234", "21", "4", "3142", "2"})
+    for (const char* rules : {"1234", "21", "4", "3142", "2", "15862", "8", "576"})
         EXPECT_EQ(BuildSortRules(SortListsFor(rules).Active), rules);
 }
 
