@@ -609,3 +609,18 @@ TEST_F(CliTest, HelpPrintsTheUsageOnStandardOutput) {
 }
 
 }  // namespace
+
+// The table follows the division's rules, head-to-head included: at home Avon and Brent are
+// level on points, and Avon won their meeting at Avon although Brent's goal difference is better.
+TEST_F(CliTest, TableFollowsHeadToHeadRules) {
+    auto div = Season();
+    div->Header.SortRules.set("152");
+    const std::string path = Path("h2h.div");
+    ASSERT_TRUE(SaveDivision(path, *div));
+    const CliRun run = Cli({"table", path, "--home", "--short"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out,
+              Lf({"Sunday League", "Pos,Team,P,W,D,L,F,A,GD,Pts", "1,Avon,2,1,0,1,3,2,1,3",
+                  "2,Brent,1,1,0,0,3,1,2,3", "3,Cam,1,0,1,0,1,1,0,1", "4,Dee,2,0,1,1,2,3,-1,1"}));
+    EXPECT_EQ(run.Err, "");
+}
