@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <memory>
 #include <ostream>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "divfile_testutil.h"
 #include "engine/standings.h"
@@ -95,9 +96,7 @@ struct InclusionCase {
     bool counts;
 };
 
-void PrintTo(const InclusionCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const InclusionCase& c, std::ostream* os) { *os << c.name; }
 
 class Inclusion : public testing::TestWithParam<InclusionCase> {};
 
@@ -123,20 +122,21 @@ TEST_P(Inclusion, CountsOnlyTheRightMatches) {
 
 INSTANTIATE_TEST_SUITE_P(
     Engine, Inclusion,
-    testing::Values(InclusionCase{"PlayedUndatedCutOff0", true, 0, 0, 0, true},
-                    InclusionCase{"PlayedUndatedLateCutOff", true, 0, 0, 740000, true},
-                    InclusionCase{"PlayedUndatedWithPredicted", true, 0, 1, 0, true},
-                    InclusionCase{"PlayedBeforeCutOff", true, 730000, 0, 730001, true},
-                    InclusionCase{"PlayedOnCutOff", true, 730000, 0, 730000, true},
-                    InclusionCase{"PlayedAfterCutOff", true, 730000, 0, 729999, false},
-                    InclusionCase{"PlayedDatedCutOff0", true, 730000, 0, 0, false},
-                    InclusionCase{"PredictedPlayedOnly", false, 730000, 0, 740000, false},
-                    InclusionCase{"PredictedOtherContent", false, 730000, 2, 740000, false},
-                    InclusionCase{"PredictedCounted", false, 730000, 1, 740000, true},
-                    InclusionCase{"PredictedOnCutOff", false, 730000, 1, 730000, true},
-                    InclusionCase{"PredictedAfterCutOff", false, 730000, 1, 729999, false},
-                    InclusionCase{"UnplayedUndatedCutOff0", false, 0, 1, 0, false},
-                    InclusionCase{"UnplayedUndatedLateCutOff", false, 0, 1, 740000, false}),
+    testing::Values(
+        InclusionCase{"PlayedUndatedCutOff0", true, 0, 0, 0, true},
+        InclusionCase{"PlayedUndatedLateCutOff", true, 0, 0, 740000, true},
+        InclusionCase{"PlayedUndatedWithPredicted", true, 0, 1, 0, true},
+        InclusionCase{"PlayedBeforeCutOff", true, 730000, 0, 730001, true},
+        InclusionCase{"PlayedOnCutOff", true, 730000, 0, 730000, true},
+        InclusionCase{"PlayedAfterCutOff", true, 730000, 0, 729999, false},
+        InclusionCase{"PlayedDatedCutOff0", true, 730000, 0, 0, false},
+        InclusionCase{"PredictedPlayedOnly", false, 730000, 0, 740000, false},
+        InclusionCase{"PredictedOtherContent", false, 730000, 2, 740000, false},
+        InclusionCase{"PredictedCounted", false, 730000, 1, 740000, true},
+        InclusionCase{"PredictedOnCutOff", false, 730000, 1, 730000, true},
+        InclusionCase{"PredictedAfterCutOff", false, 730000, 1, 729999, false},
+        InclusionCase{"UnplayedUndatedCutOff0", false, 0, 1, 0, false},
+        InclusionCase{"UnplayedUndatedLateCutOff", false, 0, 1, 740000, false}),
     [](const testing::TestParamInfo<InclusionCase>& info) { return info.param.name; });
 
 TEST(FillTable, CutOffZeroCountsOnlyUndatedPlayedMatches) {
@@ -167,9 +167,7 @@ struct AccrualCase {
     TStanding team2;
 };
 
-void PrintTo(const AccrualCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const AccrualCase& c, std::ostream* os) { *os << c.name; }
 
 class Accrual : public testing::TestWithParam<AccrualCase> {};
 
@@ -184,71 +182,28 @@ TEST_P(Accrual, BuildsTheRecordsOfTheChosenGames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Engine, Accrual,
-    testing::Values(AccrualCase{"HomeAndAway",
-                                0,
-                                {.Played = 3,
-                                 .HomeWon = 1,
-                                 .HomeFor = 2,
-                                 .HomeAgainst = 1,
-                                 .AwayDrawn = 1,
-                                 .AwayLost = 1,
-                                 .AwayAgainst = 3,
-                                 .Points = 4,
-                                 .GoalDifference = -2,
-                                 .PossiblePoints = 4 - 3 * 3},
-                                {.Played = 2,
-                                 .HomeDrawn = 1,
-                                 .AwayLost = 1,
-                                 .AwayFor = 1,
-                                 .AwayAgainst = 2,
-                                 .Points = 1,
-                                 .GoalDifference = -1,
-                                 .PossiblePoints = 1 - 3 * 2}},
-                    AccrualCase{"HomeOnly",
-                                1,
-                                {.Played = 1,
-                                 .HomeWon = 1,
-                                 .HomeFor = 2,
-                                 .HomeAgainst = 1,
-                                 .Points = 3,
-                                 .GoalDifference = 1,
-                                 .PossiblePoints = 0},
-                                {.Played = 1, .HomeDrawn = 1, .Points = 1, .PossiblePoints = -2}},
-                    AccrualCase{"AwayOnly",
-                                2,
-                                {.Played = 2,
-                                 .AwayDrawn = 1,
-                                 .AwayLost = 1,
-                                 .AwayAgainst = 3,
-                                 .Points = 1,
-                                 .GoalDifference = -3,
-                                 .PossiblePoints = 1 - 3 * 2},
-                                {.Played = 1,
-                                 .AwayLost = 1,
-                                 .AwayFor = 1,
-                                 .AwayAgainst = 2,
-                                 .GoalDifference = -1,
-                                 .PossiblePoints = -3}},
-                    AccrualCase{"OtherSelectionIsHomeAndAway",
-                                7,
-                                {.Played = 3,
-                                 .HomeWon = 1,
-                                 .HomeFor = 2,
-                                 .HomeAgainst = 1,
-                                 .AwayDrawn = 1,
-                                 .AwayLost = 1,
-                                 .AwayAgainst = 3,
-                                 .Points = 4,
-                                 .GoalDifference = -2,
-                                 .PossiblePoints = -5},
-                                {.Played = 2,
-                                 .HomeDrawn = 1,
-                                 .AwayLost = 1,
-                                 .AwayFor = 1,
-                                 .AwayAgainst = 2,
-                                 .Points = 1,
-                                 .GoalDifference = -1,
-                                 .PossiblePoints = -5}}),
+    testing::Values(
+        AccrualCase{"HomeAndAway", 0,
+                    {.Played = 3, .HomeWon = 1, .HomeFor = 2, .HomeAgainst = 1, .AwayDrawn = 1,
+                     .AwayLost = 1, .AwayAgainst = 3, .Points = 4, .GoalDifference = -2,
+                     .PossiblePoints = 4 - 3 * 3},
+                    {.Played = 2, .HomeDrawn = 1, .AwayLost = 1, .AwayFor = 1, .AwayAgainst = 2,
+                     .Points = 1, .GoalDifference = -1, .PossiblePoints = 1 - 3 * 2}},
+        AccrualCase{"HomeOnly", 1,
+                    {.Played = 1, .HomeWon = 1, .HomeFor = 2, .HomeAgainst = 1, .Points = 3,
+                     .GoalDifference = 1, .PossiblePoints = 0},
+                    {.Played = 1, .HomeDrawn = 1, .Points = 1, .PossiblePoints = -2}},
+        AccrualCase{"AwayOnly", 2,
+                    {.Played = 2, .AwayDrawn = 1, .AwayLost = 1, .AwayAgainst = 3, .Points = 1,
+                     .GoalDifference = -3, .PossiblePoints = 1 - 3 * 2},
+                    {.Played = 1, .AwayLost = 1, .AwayFor = 1, .AwayAgainst = 2,
+                     .GoalDifference = -1, .PossiblePoints = -3}},
+        AccrualCase{"OtherSelectionIsHomeAndAway", 7,
+                    {.Played = 3, .HomeWon = 1, .HomeFor = 2, .HomeAgainst = 1, .AwayDrawn = 1,
+                     .AwayLost = 1, .AwayAgainst = 3, .Points = 4, .GoalDifference = -2,
+                     .PossiblePoints = -5},
+                    {.Played = 2, .HomeDrawn = 1, .AwayLost = 1, .AwayFor = 1, .AwayAgainst = 2,
+                     .Points = 1, .GoalDifference = -1, .PossiblePoints = -5}}),
     [](const testing::TestParamInfo<AccrualCase>& info) { return info.param.name; });
 
 struct PointsCase {
@@ -257,9 +212,7 @@ struct PointsCase {
     int homePoints, awayPoints;
 };
 
-void PrintTo(const PointsCase& c, std::ostream* os) {
-    *os << c.pointsForWin << " points for a win, " << c.hg << "-" << c.ag;
-}
+void PrintTo(const PointsCase& c, std::ostream* os) { *os << c.pointsForWin << " points for a win, " << c.hg << "-" << c.ag; }
 
 class ResultPoints : public testing::TestWithParam<PointsCase> {};
 
@@ -305,9 +258,7 @@ struct PossibleCase {
     int possible;
 };
 
-void PrintTo(const PossibleCase& c, std::ostream* os) {
-    *os << "selection " << c.selection << ", cut-off " << c.cutOff;
-}
+void PrintTo(const PossibleCase& c, std::ostream* os) { *os << "selection " << c.selection << ", cut-off " << c.cutOff; }
 
 class PossiblePoints : public testing::TestWithParam<PossibleCase> {};
 
@@ -335,9 +286,7 @@ struct SortCase {
     std::vector<int> order;
 };
 
-void PrintTo(const SortCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const SortCase& c, std::ostream* os) { *os << c.name; }
 
 class SortOrder : public testing::TestWithParam<SortCase> {};
 
@@ -434,9 +383,24 @@ TEST(SwapNeeded, ComparesPositionIAndTheNext) {
                    Case{"x?", false}, Case{"x2", true}, Case{"11", false}})
         EXPECT_EQ(SwapNeeded(table, c.rules, 1), c.swap) << c.rules;
     EXPECT_FALSE(SwapNeeded(table, "4", 2));  // team 3 above team 4
-    table.Standing[3].Points = 40000;         // points compare unsigned
+    table.Standing[3].Points = 40000;          // points compare unsigned
     table.Standing[5].Points = 100;
     EXPECT_TRUE(SwapNeeded(table, "1", 1));
+}
+
+// A season of 8 to 24 teams with random results, predictions and dates; goals below maxGoals.
+std::unique_ptr<Division> RandomSeason(std::mt19937& rng, unsigned maxGoals) {
+    const int teams = 8 + static_cast<int>(rng() % 17);
+    auto div = MakeDivision(teams, 2 + static_cast<int>(rng() % 2));
+    AddSeason(*div);
+    for (int m = 1; m <= div->MatchCount(); ++m) {
+        TMatchRec& rec = div->Match(m);
+        rec.Played = rng() % 3 != 0;
+        rec.HomeGoals = static_cast<std::uint8_t>(rng() % maxGoals);
+        rec.AwayGoals = static_cast<std::uint8_t>(rng() % maxGoals);
+        rec.MatchDate = 730000 + rng() % 100;
+    }
+    return div;
 }
 
 // The reference: adjacent exchanges by SwapNeeded, from team order.
@@ -459,16 +423,7 @@ TEST(SortOrder, EqualsAdjacentExchangesOnRandomDivisions) {
                               "1243", "12345678", "2145", "48", "4576", "9",   "1x9"};
     std::mt19937 rng(12345);
     for (int round = 0; round < 300; ++round) {
-        const int teams = 8 + static_cast<int>(rng() % 17);
-        auto div = MakeDivision(teams, 2 + static_cast<int>(rng() % 2));
-        AddSeason(*div);
-        for (int m = 1; m <= div->MatchCount(); ++m) {
-            TMatchRec& rec = div->Match(m);
-            rec.Played = rng() % 3 != 0;
-            rec.HomeGoals = static_cast<std::uint8_t>(rng() % 4);
-            rec.AwayGoals = static_cast<std::uint8_t>(rng() % 4);
-            rec.MatchDate = 730000 + rng() % 100;
-        }
+        auto div = RandomSeason(rng, 4);
         for (const char* rules : ruleSets) {
             div->Header.SortRules.set(rules);
             LeagueTable table;
@@ -491,16 +446,8 @@ TEST(SortOrder, LaterRulesNeverOverturnEarlierOnes) {
                               "8",  "5",    "76",  "1x5",   "18"};
     std::mt19937 rng(777);
     for (int round = 0; round < 200; ++round) {
-        const int teams = 8 + static_cast<int>(rng() % 17);
-        auto div = MakeDivision(teams, 2 + static_cast<int>(rng() % 2));
-        AddSeason(*div);
-        for (int m = 1; m <= div->MatchCount(); ++m) {
-            TMatchRec& rec = div->Match(m);
-            rec.Played = rng() % 3 != 0;
-            rec.HomeGoals = static_cast<std::uint8_t>(rng() % 3);
-            rec.AwayGoals = static_cast<std::uint8_t>(rng() % 3);
-            rec.MatchDate = 730000 + rng() % 100;
-        }
+        auto div = RandomSeason(rng, 3);
+        const int teams = div->TeamCount();
         for (const char* rules : ruleSets) {
             div->Header.SortRules.set(rules);
             LeagueTable table;
@@ -549,160 +496,58 @@ TEST_P(HeadToHead, OrdersLevelTeamsByTheirMeetings) {
 
 constexpr double AllDates = 740000;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Engine, HeadToHead,
     testing::Values(
         // 1 and 2 level on points and goal difference, 1 ahead on goals scored; 2 won their
         // meeting.
-        HeadToHeadCase{"TwoTeamsByTheirMeeting",
-                       4,
-                       3,
-                       {{1, 3, 3, 0, 1}, {2, 1, 2, 0, 1}, {3, 2, 1, 0, 1}},
-                       "125",
-                       0,
-                       0,
-                       AllDates,
-                       {2, 1, 3, 4}},
-        HeadToHeadCase{"GoalsScoredBeforeTheMeeting",
-                       4,
-                       3,
-                       {{1, 3, 3, 0, 1}, {2, 1, 2, 0, 1}, {3, 2, 1, 0, 1}},
-                       "1235",
-                       0,
-                       0,
-                       AllDates,
-                       {1, 2, 3, 4}},
+        HeadToHeadCase{"TwoTeamsByTheirMeeting", 4, 3, {{1, 3, 3, 0, 1}, {2, 1, 2, 0, 1}, {3, 2,
+            1, 0, 1}}, "125", 0, 0, AllDates, {2, 1, 3, 4}},
+        HeadToHeadCase{"GoalsScoredBeforeTheMeeting", 4, 3, {{1, 3, 3, 0, 1}, {2, 1, 2, 0, 1},
+            {3, 2, 1, 0, 1}}, "1235", 0, 0, AllDates, {1, 2, 3, 4}},
         // A beat B 3-0, B beat C 2-0, C beat A 1-0: all on 3 points. The mini-table's goal
         // difference puts A (+2) first; B and C (-1 each) are then compared among themselves
         // alone, where B's win decides.
-        HeadToHeadCase{"ThreeTeamCycleByGoalDifference",
-                       3,
-                       3,
-                       {{1, 2, 3, 0, 1}, {2, 3, 2, 0, 1}, {3, 1, 1, 0, 1}},
-                       "156",
-                       0,
-                       0,
-                       AllDates,
-                       {1, 2, 3}},
+        HeadToHeadCase{"ThreeTeamCycleByGoalDifference", 3, 3, {{1, 2, 3, 0, 1}, {2, 3, 2, 0, 1},
+            {3, 1, 1, 0, 1}}, "156", 0, 0, AllDates, {1, 2, 3}},
         // 2 scored most among the three; 1 and 3 (one goal each) then meet alone, where 3's
         // goal decides.
-        HeadToHeadCase{"ThreeTeamCycleByGoalsScored",
-                       3,
-                       3,
-                       {{1, 2, 1, 0, 1}, {2, 3, 3, 0, 1}, {3, 1, 1, 0, 1}},
-                       "17",
-                       0,
-                       0,
-                       AllDates,
-                       {2, 3, 1}},
+        HeadToHeadCase{"ThreeTeamCycleByGoalsScored", 3, 3, {{1, 2, 1, 0, 1}, {2, 3, 3, 0, 1},
+            {3, 1, 1, 0, 1}}, "17", 0, 0, AllDates, {2, 3, 1}},
         // Four teams level on 6 points. Among the four, 1 and 4 have 6 points and 2 and 3 have
         // 3; each pair is then compared alone, where 4 beat 1 and 2 beat 3.
-        HeadToHeadCase{"FourTeamsSecondRound",
-                       5,
-                       3,
-                       {{1, 2, 1, 0, 1},
-                        {1, 3, 1, 0, 1},
-                        {4, 1, 1, 0, 1},
-                        {2, 3, 1, 0, 1},
-                        {3, 4, 1, 0, 1},
-                        {4, 2, 1, 0, 1},
-                        {2, 5, 1, 0, 1},
-                        {3, 5, 1, 0, 1}},
-                       "15",
-                       0,
-                       0,
-                       AllDates,
-                       {4, 1, 2, 3, 5}},
+        HeadToHeadCase{"FourTeamsSecondRound", 5, 3, {{1, 2, 1, 0, 1}, {1, 3, 1, 0, 1}, {4, 1, 1,
+            0, 1}, {2, 3, 1, 0, 1}, {3, 4, 1, 0, 1}, {4, 2, 1, 0, 1}, {2, 5, 1, 0, 1}, {3, 5, 1,
+            0, 1}}, "15", 0, 0, AllDates, {4, 1, 2, 3, 5}},
         // Teams that have not met stay level and in team-number order.
-        HeadToHeadCase{"TeamsThatHaveNotMet",
-                       4,
-                       3,
-                       {{1, 3, 1, 0, 1}, {2, 4, 1, 0, 1}},
-                       "1567",
-                       0,
-                       0,
-                       AllDates,
-                       {1, 2, 3, 4}},
+        HeadToHeadCase{"TeamsThatHaveNotMet", 4, 3, {{1, 3, 1, 0, 1}, {2, 4, 1, 0, 1}}, "1567",
+            0, 0, AllDates, {1, 2, 3, 4}},
         // Under home games only, each meeting counts for its home team alone: 2 scored 2 at
         // home against 1, who scored 1 at home (and 5 away, not counted).
-        HeadToHeadCase{"HomeGamesOnly",
-                       3,
-                       3,
-                       {{1, 2, 1, 0, 1}, {2, 1, 2, 5, 1}, {2, 3, 1, 0, 1}},
-                       "17",
-                       0,
-                       SelectionHomeOnly,
-                       AllDates,
-                       {2, 1, 3}},
+        HeadToHeadCase{"HomeGamesOnly", 3, 3, {{1, 2, 1, 0, 1}, {2, 1, 2, 5, 1}, {2, 3, 1, 0,
+            1}}, "17", 0, SelectionHomeOnly, AllDates, {2, 1, 3}},
         // Up to the cut-off, 1 and 2 are level and 2 won their meeting; the later meeting is
         // not counted in the mini-table either.
-        HeadToHeadCase{"UnderACutOff",
-                       3,
-                       3,
-                       {{1, 3, 1, 0, 1}, {2, 1, 1, 0, 1}, {1, 2, 3, 0, 1}},
-                       "15",
-                       0,
-                       0,
-                       730002,
-                       {2, 1, 3}},
+        HeadToHeadCase{"UnderACutOff", 3, 3, {{1, 3, 1, 0, 1}, {2, 1, 1, 0, 1}, {1, 2, 3, 0, 1}},
+            "15", 0, 0, 730002, {2, 1, 3}},
         // A predicted meeting counts only with played and predicted games.
-        HeadToHeadCase{"PredictionIgnored",
-                       3,
-                       3,
-                       {{1, 3, 1, 0, 1}, {2, 3, 1, 0, 1}, {2, 1, 2, 0, 0}},
-                       "15",
-                       0,
-                       0,
-                       AllDates,
-                       {1, 2, 3}},
-        HeadToHeadCase{"PredictionCounted",
-                       3,
-                       3,
-                       {{1, 3, 1, 0, 1}, {2, 3, 1, 0, 1}, {2, 1, 2, 0, 0}},
-                       "15",
-                       ContentPlayedPredicted,
-                       0,
-                       AllDates,
-                       {2, 1, 3}},
+        HeadToHeadCase{"PredictionIgnored", 3, 3, {{1, 3, 1, 0, 1}, {2, 3, 1, 0, 1}, {2, 1, 2, 0,
+            0}}, "15", 0, 0, AllDates, {1, 2, 3}},
+        HeadToHeadCase{"PredictionCounted", 3, 3, {{1, 3, 1, 0, 1}, {2, 3, 1, 0, 1}, {2, 1, 2, 0,
+            0}}, "15", ContentPlayedPredicted, 0, AllDates, {2, 1, 3}},
         // Two points for a win. 1: two wins, two draws, two defeats (6 pts, GD -2); 2: six
         // draws (6 pts, GD 0).
-        HeadToHeadCase{"GamesWonBeforeGoalDifference",
-                       4,
-                       2,
-                       {{2, 3, 0, 0, 1},
-                        {2, 4, 0, 0, 1},
-                        {3, 2, 0, 0, 1},
-                        {4, 2, 0, 0, 1},
-                        {2, 1, 1, 1, 1},
-                        {1, 2, 1, 1, 1},
-                        {1, 3, 1, 0, 1},
-                        {1, 4, 1, 0, 1},
-                        {3, 1, 2, 0, 1},
-                        {4, 1, 2, 0, 1}},
-                       "182",
-                       0,
-                       0,
-                       AllDates,
-                       {1, 2, 3, 4}},
-        HeadToHeadCase{"GoalDifferenceBeforeGamesWon",
-                       4,
-                       2,
-                       {{2, 3, 0, 0, 1},
-                        {2, 4, 0, 0, 1},
-                        {3, 2, 0, 0, 1},
-                        {4, 2, 0, 0, 1},
-                        {2, 1, 1, 1, 1},
-                        {1, 2, 1, 1, 1},
-                        {1, 3, 1, 0, 1},
-                        {1, 4, 1, 0, 1},
-                        {3, 1, 2, 0, 1},
-                        {4, 1, 2, 0, 1}},
-                       "128",
-                       0,
-                       0,
-                       AllDates,
-                       {2, 1, 3, 4}}),
+        HeadToHeadCase{"GamesWonBeforeGoalDifference", 4, 2, {{2, 3, 0, 0, 1}, {2, 4, 0, 0, 1},
+            {3, 2, 0, 0, 1}, {4, 2, 0, 0, 1}, {2, 1, 1, 1, 1}, {1, 2, 1, 1, 1}, {1, 3, 1, 0, 1},
+            {1, 4, 1, 0, 1}, {3, 1, 2, 0, 1}, {4, 1, 2, 0, 1}}, "182", 0, 0, AllDates, {1, 2, 3,
+            4}},
+        HeadToHeadCase{"GoalDifferenceBeforeGamesWon", 4, 2, {{2, 3, 0, 0, 1}, {2, 4, 0, 0, 1},
+            {3, 2, 0, 0, 1}, {4, 2, 0, 0, 1}, {2, 1, 1, 1, 1}, {1, 2, 1, 1, 1}, {1, 3, 1, 0, 1},
+            {1, 4, 1, 0, 1}, {3, 1, 2, 0, 1}, {4, 1, 2, 0, 1}}, "128", 0, 0, AllDates, {2, 1, 3,
+            4}}),
     [](const testing::TestParamInfo<HeadToHeadCase>& info) { return info.param.name; });
+// clang-format on
 
 // The record fields keep their widths: 8-bit counts and 16-bit goal sums wrap.
 TEST(FillTable, CountersWrapAtTheirRecordWidths) {
@@ -741,8 +586,8 @@ TEST(FillTable, GoalsScoredIsASigned16BitSum) {
 
 TEST(TableTitles, LongAndShortWithAndWithoutPossiblePoints) {
     using V = std::vector<std::string>;
-    EXPECT_EQ(TableTitles(false, false), (V{"Pos", "Team", "P", "W", "D", "L", "F", "A", "W", "D",
-                                            "L", "F", "A", "GD", "Pts"}));
+    EXPECT_EQ(TableTitles(false, false),
+              (V{"Pos", "Team", "P", "W", "D", "L", "F", "A", "W", "D", "L", "F", "A", "GD", "Pts"}));
     EXPECT_EQ(TableTitles(false, true), (V{"Pos", "Team", "P", "W", "D", "L", "F", "A", "W", "D",
                                            "L", "F", "A", "GD", "Pts", "PP"}));
     EXPECT_EQ(TableTitles(true, false),
@@ -759,9 +604,7 @@ struct RowCase {
     std::vector<std::string> row;
 };
 
-void PrintTo(const RowCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 
 class GridRow : public testing::TestWithParam<RowCase> {};
 
@@ -777,31 +620,19 @@ TEST_P(GridRow, WritesTheTopRow) {
 INSTANTIATE_TEST_SUITE_P(
     Engine, GridRow,
     testing::Values(
-        RowCase{
-            "Long",
-            false,
-            false,
-            0,
-            {"1", "Team 01", "10", "3", "1", "1", "7", "4", "2", "1", "2", "6", "10", "-1", "17"}},
-        RowCase{"LongPossible",
-                false,
-                true,
-                0,
+        RowCase{"Long", false, false, 0,
+                {"1", "Team 01", "10", "3", "1", "1", "7", "4", "2", "1", "2", "6", "10", "-1",
+                 "17"}},
+        RowCase{"LongPossible", false, true, 0,
                 {"1", "Team 01", "10", "3", "1", "1", "7", "4", "2", "1", "2", "6", "10", "-1",
                  "17", "53"}},
-        RowCase{
-            "Short", true, false, 0, {"1", "Team 01", "10", "5", "2", "3", "13", "14", "-1", "17"}},
-        RowCase{"ShortPossible",
-                true,
-                true,
-                0,
+        RowCase{"Short", true, false, 0,
+                {"1", "Team 01", "10", "5", "2", "3", "13", "14", "-1", "17"}},
+        RowCase{"ShortPossible", true, true, 0,
                 {"1", "Team 01", "10", "5", "2", "3", "13", "14", "-1", "17", "53"}},
-        RowCase{"LongHomeOnly",
-                false,
-                true,
-                1,
-                {"1", "Team 01", "5", "3", "1", "1", "7", "4", "0", "0", "0", "0", "0", "3", "10",
-                 "61"}}),
+        RowCase{"LongHomeOnly", false, true, 1,
+                {"1", "Team 01", "5", "3", "1", "1", "7", "4", "0", "0", "0", "0", "0", "3",
+                 "10", "61"}}),
     [](const testing::TestParamInfo<RowCase>& info) { return info.param.name; });
 
 TEST(GridRows, TitlesThenOneRowPerPositionWithNegativeValues) {
