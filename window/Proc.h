@@ -92,6 +92,8 @@ public:
 
     // The results of the last FillTable and BuildDateTable.
     const LeagueTable& Table() const { return table_; }
+    // Leaves standings computed elsewhere as the last result (the graph's last game's table).
+    void SetTable(const LeagueTable& table) { table_ = table; }
     const MatchDateList& Dates() const { return dates_; }
     double CutOffDate() const { return dates_.CutOffDate; }
     const std::string& DivisionPath() const { return path_; }
