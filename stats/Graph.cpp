@@ -246,8 +246,7 @@ void TfrmGraph::pbGraphPaint(platform::Canvas& canvas) {
             if (!BarDrawn(scale, k, n)) continue;
             const int x = BarLeft(scale, w, d);
             if (nT == 1) {
-                const int slot = ResultColourIndex[static_cast<size_t>(game.Result)];
-                canvas.SetBrush(Colour(SeriesColour[static_cast<size_t>(slot)]));
+                canvas.SetBrush(Colour(ResultColour(game.Result)));
             }
             canvas.Rectangle(x, bottom - uh * c, x + cw, bottom);
             ++d;

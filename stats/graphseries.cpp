@@ -5,26 +5,23 @@
 #include "division/dates.h"
 
 std::vector<SeriesGame> TeamSeries(const Division& div, int team) {
+    const TGameList list = ComputeTeamStats(div, team).GameList;
+    std::vector<int> matches(list.begin(), list.end());
+    std::sort(matches.begin(), matches.end(), [&div](int a, int b) {
+        const double da = div.Match(a).MatchDate, db = div.Match(b).MatchDate;
+        return da < db || (da == db && a < b);
+    });
     std::vector<SeriesGame> games;
-    std::vector<double> dates;
-    for (int m = 1; m <= div.MatchCount(); ++m) {
-        const TMatchRec& rec = div.Match(m);
-        if (rec.Played == 0 || (rec.HomeTeam != team && rec.AwayTeam != team)) continue;
-        const int own = rec.HomeTeam == team ? rec.HomeGoals : rec.AwayGoals;
-        const int other = rec.HomeTeam == team ? rec.AwayGoals : rec.HomeGoals;
+    games.reserve(matches.size());
+    int total = 0;
+    for (int m : matches) {
         SeriesGame game;
         game.Match = m;
-        game.Result = own > other ? GameResult::Win : own == other ? GameResult::Draw : GameResult::Loss;
-        game.Points = own > other ? div.Header.PointsForWin : own == other ? 1 : 0;
-        games.push_back(game);
-    }
-    std::stable_sort(games.begin(), games.end(), [&div](const SeriesGame& a, const SeriesGame& b) {
-        return div.Match(a.Match).MatchDate < div.Match(b.Match).MatchDate;
-    });
-    int total = 0;
-    for (SeriesGame& game : games) {
+        game.Result = ResultFor(div.Match(m), team);
+        game.Points = ResultPoints(div, game.Result);
         total += game.Points;
         game.Total = total;
+        games.push_back(game);
     }
     return games;
 }

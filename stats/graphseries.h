@@ -12,6 +12,7 @@
 #include "division/division.h"
 #include "engine/standings.h"
 #include "shell/settings.h"
+#include "stats/teamstats.h"
 
 // Slots 1..4 of the teams to plot (index 0 unused); 0 is an empty slot. Filled slots are 1..k.
 using GraphTeamSlots = std::array<int, 5>;
@@ -23,10 +24,9 @@ inline constexpr int ReadoutCapacity = 92;
 inline constexpr int BarStyle = 0;
 inline constexpr int LineStyle = 1;
 
-// The result of a game from one team's side; the value indexes ResultName and ResultColourIndex.
-enum class GameResult { Win = 1, Draw = 2, Loss = 3 };
+// The fixed tables of results, indexed 1..3 for win, draw and loss: their legend names and
+// the SeriesColour slot of each (blue, white and red).
 inline constexpr std::array<const char*, 4> ResultName = {"", "Win", "Draw", "Loss"};
-// The SeriesColour slot of each result: blue, white and red.
 inline constexpr std::array<int, 4> ResultColourIndex = {0, 1, 4, 3};
 
 // Colours as red + 256 * green + 65536 * blue.
@@ -47,8 +47,8 @@ struct SeriesGame {
     int Total = 0;   // the running points total after the game
 };
 
-// The team's recorded matches, home or away, oldest first by MatchDate (equal dates keep
-// match-number order), each with its result and the running points total.
+// The team's played games (its game list) oldest first by MatchDate, equal dates in
+// match-number order, each with its result and the running points total.
 std::vector<SeriesGame> TeamSeries(const Division& div, int team);
 
 // The number of filled slots.
