@@ -20,8 +20,11 @@
 namespace {
 
 const platform::FontSpec PaintBoxFont{QStringLiteral("MS Sans Serif"), 0, 11, Qt::black, false, 0};
-// The legend's texts: a character cell 7 pixels high.
-constexpr int LegendFontHeight = 7;
+// The legend's texts ask for a 7-pixel cell, below the smallest size of the face, which is
+// the paint box's own 11 pixels: the legend's boxes and rows are measured for that.
+constexpr int LegendFontHeight = 11;
+
+constexpr int RadioRowHeight = 15;
 
 QColor Colour(TColor colour) { return platform::ToQColor(colour); }
 
@@ -74,7 +77,12 @@ TfrmGraph::TfrmGraph(TfrmProcess& process, int selectedItem, QWidget* parent)
     edMatch = new QLabel(Panel1);
     edMatch->setFont(platform::UiFont(QStringLiteral("MS Sans Serif"), 11));
     edMatch->move(144, 8);
+    // The read-out's light yellow background: it is shown only over a single-team graph.
     edMatch->setAutoFillBackground(true);
+    QPalette readout = edMatch->palette();
+    readout.setColor(QPalette::Window, Colour(ReadoutBackground));
+    readout.setColor(QPalette::WindowText, Qt::black);
+    edMatch->setPalette(readout);
     edMatch->hide();
 
     RadioGroup1 = new TfrmProcess::TRadioGroup(
@@ -99,6 +107,10 @@ TfrmGraph::TfrmGraph(TfrmProcess& process, int selectedItem, QWidget* parent)
     btnExit->setToolTip(QStringLiteral("Close graph display"));
     connect(btnExit, &QPushButton::clicked, this, &QDialog::accept);
 
+    // Three items in the group's 65 pixels: rows as high as the indicator and the text.
+    for (TfrmProcess::TRadioGroup* group : {RadioGroup1, RadioGroup2})
+        for (int i = 0; i < group->Count(); ++i) group->Button(i)->setFixedHeight(RadioRowHeight);
+
     setTabOrder(RadioGroup1->Button(0), RadioGroup2->Button(0));
     setTabOrder(RadioGroup2->Button(0), btnExit);
 }
@@ -119,7 +131,7 @@ void TfrmGraph::resizeEvent(QResizeEvent* event) {
 }
 
 void TfrmGraph::FormShow() {
-    GraphTeams = {selectedTeam_, 0, 0, 0, 0};
+    GraphTeams = {0, selectedTeam_, 0, 0, 0};
     RadioGroup1->SetItemIndex(0);
     GraphStyle = BarStyle;
     RadioGroup2->SetItemIndex(0);
@@ -153,7 +165,7 @@ void TfrmGraph::RadioGroup1Click() {
             GraphStyle = BarStyle;
             RadioGroup2->SetItemIndex(0);
             RadioGroup2->setEnabled(false);
-            GraphTeams = {selectedTeam_, 0, 0, 0, 0};
+            GraphTeams = {0, selectedTeam_, 0, 0, 0};
             break;
     }
     pbGraph->update();
@@ -284,9 +296,6 @@ void TfrmGraph::pbGraphPaint(platform::Canvas& canvas) {
         }
         ReadoutActive = true;
         ReadoutColumn = 0;
-        QPalette pal = edMatch->palette();
-        pal.setColor(QPalette::Window, Colour(ReadoutBackground));
-        edMatch->setPalette(pal);
     }
 
     LegendLeft = x0;
