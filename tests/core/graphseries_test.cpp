@@ -6,7 +6,7 @@
 
 #include "division/dates.h"
 #include "stats/graphseries.h"
-#include "tests/core/graph_testutil.h"
+#include "graph_testutil.h"
 
 using graphtest::NewDivision;
 using graphtest::Record;

@@ -237,7 +237,7 @@ TEST_F(GraphTest, PointsProgressToThePixel) {
             EXPECT_EQ(texts[static_cast<size_t>(r + 1)].From, QPoint(x + 12, 13));
             x += 12 + RecordingCanvas::CharWidth * static_cast<int>(std::strlen(names[r])) + 8;
         }
-        EXPECT_EQ(texts[0].Font.PixelHeight, 7);
+        EXPECT_EQ(texts[0].Font.PixelHeight, 11);
     });
     // The division window's standings are those of the last game's date.
     LeagueTable last;
