@@ -35,6 +35,7 @@
 #include "shell/settings.h"
 #include "stats/Mgrid.h"
 #include "window/Proc.h"
+#include "window/TeamStats.h"
 #include "window/tablelayout.h"
 
 namespace {
@@ -297,6 +298,7 @@ void TfrmProcess::CreateLeagueTablePage() {
     connect(SpinButton1Down, &QToolButton::clicked, this, &TfrmProcess::SpinButton1DownClick);
     connect(btnGrid, &QPushButton::clicked, this, &TfrmProcess::btnGridClick);
     connect(btnExit1, &QPushButton::clicked, this, &TfrmProcess::btnExit1Click);
+    connect(DivTable, &QTableWidget::cellDoubleClicked, this, &TfrmProcess::DivTableDblClick);
 
     RegisterPage(
         PageLeagueTable, pageLT, QString::fromLatin1(PageCaptions[PageLeagueTable]),
@@ -453,6 +455,14 @@ void TfrmProcess::DivTableDrawCell(platform::Canvas& canvas, int col, int row, c
 void TfrmProcess::btnGridClick() {
     TfrmGrid frmGrid(this);
     platform::RunModal(frmGrid);
+}
+
+void TfrmProcess::DivTableDblClick() {
+    const int r = DivTable->currentRow();
+    if (r < 1 || r > TheDivision().TeamCount() || !pageTS) return;
+    pageTS->SelectTeam(table_.TableOrder[static_cast<size_t>(r)]);
+    for (size_t tab = 0; tab < pages_.size(); ++tab)
+        if (pages_[tab].Id == PageTeamStats) TabSet1->setCurrentIndex(static_cast<int>(tab));
 }
 
 // ---- The cut-off controls -----------------------------------------------------------------

@@ -16,6 +16,8 @@
 #include "platform/platform.h"
 #include "shell/Main.h"
 #include "shell/forms.h"
+#include "window/DivisionStats.h"
+#include "window/TeamStats.h"
 #include "window/EnterResults.h"
 #include "window/PredictResults.h"
 
@@ -102,6 +104,8 @@ TfrmProcess::TfrmProcess(QWidget* parent) : QDialog(parent) {
             [this](int) { Notebook1PageChanged(); });
 
     CreateLeagueTablePage();
+    pageTS = new TTeamStatsPage(*this);
+    pageDS = new TDivisionStatsPage(*this);
     pageER = new TEnterResultsPage(*this);
     pagePR = new TPredictResultsPage(*this);
 }

@@ -20,6 +20,8 @@ class QStackedWidget;
 class QTabBar;
 class QTableWidget;
 class QToolButton;
+class TDivisionStatsPage;
+class TTeamStatsPage;
 class TEnterResultsPage;
 class TPredictResultsPage;
 
@@ -119,6 +121,8 @@ public:
     QPushButton* btnExit1 = nullptr;
 
     // The other pages.
+    TTeamStatsPage* pageTS = nullptr;
+    TDivisionStatsPage* pageDS = nullptr;
     TEnterResultsPage* pageER = nullptr;
     TPredictResultsPage* pagePR = nullptr;
 
@@ -144,6 +148,8 @@ public:
     void RadioGroup1Click();
     void FillTable(double cutOff, int content, int selection, bool fillGrid);
     void DivTableDrawCell(platform::Canvas& canvas, int col, int row, const QRect& rect);
+    // Shows the Team Statistics page for the team in the grid's current row (not the titles).
+    void DivTableDblClick();
     // The width of a grid column as the layout rules set it, grid lines excluded.
     int DivColWidth(int col) const;
 

@@ -1,0 +1,107 @@
+// A division window opened on a division written to a temporary AppDir, for the tests of the
+// statistics pages.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <QTabBar>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "division/dates.h"
+#include "division/division.h"
+#include "division/fixtures.h"
+#include "platform/testing/doubles.h"
+#include "results/Seldate.h"
+#include "shell/forms.h"
+#include "shell/settings.h"
+#include "window/Proc.h"
+
+namespace statsui {
+
+inline double Day(int year, int month, int day) {
+    return TryEncodeDay(year, month, day).value();
+}
+
+// A division of the named teams meeting twice, three points for a win.
+inline std::unique_ptr<Division> NewDivision(const std::vector<std::string>& names,
+                                             int ownTeam = 0) {
+    NewDivisionParams params;
+    params.TableName = "Stats League";
+    params.TeamNames = names;
+    params.OwnTeam = ownTeam;
+    auto div = std::make_unique<Division>();
+    BuildNewDivision(params, *div);
+    return div;
+}
+
+// Records the result of the first unplayed fixture home v away, as result entry does: the
+// match and both teams' running totals.
+inline int Record(Division& div, int home, int away, int hg, int ag, double date) {
+    for (int m = 1; m <= div.MatchCount(); ++m) {
+        TMatchRec& rec = div.Match(m);
+        if (rec.HomeTeam != home || rec.AwayTeam != away || rec.Played) continue;
+        rec.Played = 1;
+        rec.HomeGoals = static_cast<std::uint8_t>(hg);
+        rec.AwayGoals = static_cast<std::uint8_t>(ag);
+        rec.MatchDate = date;
+        const int win = div.Header.PointsForWin;
+        TTeamRec& h = div.Team(home);
+        TTeamRec& a = div.Team(away);
+        ++h.GamesPlayed;
+        ++a.GamesPlayed;
+        h.TotalPoints = static_cast<std::uint16_t>(h.TotalPoints + (hg > ag ? win : hg == ag));
+        a.TotalPoints = static_cast<std::uint16_t>(a.TotalPoints + (ag > hg ? win : hg == ag));
+        return m;
+    }
+    ADD_FAILURE() << "no unplayed fixture " << home << " v " << away;
+    return 0;
+}
+
+class StatsPageTest : public ::testing::Test {
+protected:
+    StatsPageTest() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        App().frmMain = nullptr;
+        App().frmCal = &cal;
+        App().frmProcess = &proc;
+        TheSettings() = Settings();
+    }
+    ~StatsPageTest() override {
+        App() = savedForms;
+        TheSettings() = savedSettings;
+        QLocale::setDefault(savedLocale);
+    }
+
+    std::string Save(const Division& div, const std::string& file = "stats.div") {
+        const std::string path = dir.FilePath(file);
+        EXPECT_TRUE(SaveDivision(path, div).ok());
+        return path;
+    }
+    // Opens the division at path in the window and runs handler while it is shown.
+    void Open(const std::string& path, std::function<void(TfrmProcess&)> handler) {
+        modals.Expect<TfrmProcess>(std::move(handler));
+        proc.ShowDivision(path);
+        EXPECT_TRUE(modals.AllShown());
+    }
+    static void ClickTab(TfrmProcess& p, int tab) {
+        QTest::mouseClick(p.TabSet1, Qt::LeftButton, {}, p.TabSet1->tabRect(tab).center());
+    }
+
+    QLocale savedLocale;
+    Forms savedForms = App();
+    Settings savedSettings = TheSettings();
+    platform::testing::TempAppDir dir;
+    platform::testing::FixedDateFormat format{ShortDateFormat{"m/d/yy", '/'}};
+    platform::testing::FixedToday today{2004, 5, 1};
+    platform::testing::ScriptedMessages messages;
+    platform::testing::ScriptedModals modals;
+    TfrmCal cal;
+    TfrmProcess proc;
+};
+
+}  // namespace statsui

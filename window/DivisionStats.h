@@ -1,0 +1,56 @@
+// The Division Statistics page of the division window: the season's biggest scores, goals,
+// averages, clean sheets and result counts.
+#pragma once
+
+#include <QWidget>
+
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStyleOptionViewItem;
+class TfrmProcess;
+
+namespace platform {
+class Canvas;
+}
+
+class TDivisionStatsPage final : public QWidget {
+    Q_OBJECT
+public:
+    explicit TDivisionStatsPage(TfrmProcess& form);
+
+    QGroupBox* GroupBox3 = nullptr;
+    QListWidget* HighHome = nullptr;
+    QGroupBox* GroupBox7 = nullptr;
+    QListWidget* HighAway = nullptr;
+    QGroupBox* GroupBox8 = nullptr;
+    QLineEdit* HomeTot = nullptr;
+    QLineEdit* AwayTot = nullptr;
+    QLineEdit* TotTot = nullptr;
+    QLineEdit* edAveGoals = nullptr;
+    QLineEdit* edMostGoals = nullptr;
+    QLineEdit* edClnShts = nullptr;
+    QGroupBox* GroupBox9 = nullptr;
+    QLineEdit* edtGames = nullptr;
+    QLineEdit* edtHmWins = nullptr;
+    QLineEdit* edtAwWins = nullptr;
+    QLineEdit* edtDraws = nullptr;
+    QLineEdit* edtScDraws = nullptr;
+    QLineEdit* edtNsDraws = nullptr;
+    QFrame* ButtonPanel = nullptr;
+    QPushButton* btnExit3 = nullptr;
+
+    // Refills both score lists and every edit from the recorded results.
+    void DivisionStats();
+    // Draws item index of list (HighHome or HighAway), colouring the first occurrence of the
+    // own team's name. selected: the item is drawn in the list's selection colours.
+    void HighHomeDrawItem(QListWidget* list, platform::Canvas& canvas, int index,
+                          const QRect& rect, bool selected);
+
+private:
+    void Layout();
+
+    TfrmProcess& form_;
+};
