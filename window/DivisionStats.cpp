@@ -41,17 +41,18 @@ QGroupBox* MakeBox(QWidget* parent, const QString& caption, int x, int y, int w,
     return box;
 }
 
-// A caption at (lx, ly) and its read-only edit at (ex, ey).
-QLineEdit* MakeEdit(QGroupBox* box, const QString& caption, int lx, int ly, int ex, int ey,
+// A caption at lx and its read-only edit at (ex, ey).
+QLineEdit* MakeEdit(QGroupBox* box, const QString& caption, int lx, int ex, int ey,
                     int width = 41) {
     auto* edit = new QLineEdit(box);
     edit->setFont(SmallQFont());
     edit->setReadOnly(true);
     edit->setGeometry(ex, ey, width, 20);
+    // The caption is centred on its edit's line, whatever this platform's font height.
     auto* label = new QLabel(caption, box);
     label->setFont(SmallQFont());
-    label->move(lx, ly);
-    label->adjustSize();
+    label->setGeometry(lx, ey, label->sizeHint().width(), edit->height());
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setBuddy(edit);
     return edit;
 }
@@ -107,20 +108,20 @@ TDivisionStatsPage::TDivisionStatsPage(TfrmProcess& form) : form_(form) {
     HighAway = MakeScoreList(this, GroupBox7);
 
     GroupBox8 = MakeBox(this, QStringLiteral("Goals"), 16, 232, 433, 81);
-    HomeTot = MakeEdit(GroupBox8, QStringLiteral("Home:"), 8, 20, 72, 20);
-    AwayTot = MakeEdit(GroupBox8, QStringLiteral("Away:"), 128, 20, 224, 20);
-    TotTot = MakeEdit(GroupBox8, QStringLiteral("Total:"), 280, 20, 376, 20);
-    edAveGoals = MakeEdit(GroupBox8, QStringLiteral("Ave/Game:"), 8, 54, 72, 50);
-    edMostGoals = MakeEdit(GroupBox8, QStringLiteral("Most in a match:"), 128, 54, 224, 50);
-    edClnShts = MakeEdit(GroupBox8, QStringLiteral("Clean Sheets:"), 280, 54, 376, 50);
+    HomeTot = MakeEdit(GroupBox8, QStringLiteral("Home:"), 8, 72, 20);
+    AwayTot = MakeEdit(GroupBox8, QStringLiteral("Away:"), 128, 224, 20);
+    TotTot = MakeEdit(GroupBox8, QStringLiteral("Total:"), 280, 376, 20);
+    edAveGoals = MakeEdit(GroupBox8, QStringLiteral("Ave/Game:"), 8, 72, 50);
+    edMostGoals = MakeEdit(GroupBox8, QStringLiteral("Most in a match:"), 128, 224, 50);
+    edClnShts = MakeEdit(GroupBox8, QStringLiteral("Clean Sheets:"), 280, 376, 50);
 
     GroupBox9 = MakeBox(this, QStringLiteral("Results"), 16, 320, 433, 81);
-    edtGames = MakeEdit(GroupBox9, QStringLiteral("Games:"), 8, 20, 72, 20);
-    edtHmWins = MakeEdit(GroupBox9, QStringLiteral("Home Wins:"), 128, 20, 224, 20);
-    edtAwWins = MakeEdit(GroupBox9, QStringLiteral("Away Wins:"), 280, 20, 376, 20);
-    edtDraws = MakeEdit(GroupBox9, QStringLiteral("Draws:"), 8, 54, 72, 54);
-    edtScDraws = MakeEdit(GroupBox9, QStringLiteral("Score:"), 128, 54, 224, 54);
-    edtNsDraws = MakeEdit(GroupBox9, QStringLiteral("No Score:"), 280, 54, 376, 54);
+    edtGames = MakeEdit(GroupBox9, QStringLiteral("Games:"), 8, 72, 20);
+    edtHmWins = MakeEdit(GroupBox9, QStringLiteral("Home Wins:"), 128, 224, 20);
+    edtAwWins = MakeEdit(GroupBox9, QStringLiteral("Away Wins:"), 280, 376, 20);
+    edtDraws = MakeEdit(GroupBox9, QStringLiteral("Draws:"), 8, 72, 54);
+    edtScDraws = MakeEdit(GroupBox9, QStringLiteral("Score:"), 128, 224, 54);
+    edtNsDraws = MakeEdit(GroupBox9, QStringLiteral("No Score:"), 280, 376, 54);
 
     ButtonPanel = new QFrame(this);
     auto* panelLine = new QFrame(ButtonPanel);

@@ -39,12 +39,8 @@ QFont LabelFont() {
 QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int w = 0, int h = 16) {
     auto* label = new QLabel(text, parent);
     label->setFont(LabelFont());
-    if (w > 0) {
-        label->setGeometry(x, y, w, h);
-    } else {
-        label->move(x, y);
-        label->adjustSize();
-    }
+    // Captions take their text's width and the value labels' height, so both share a line.
+    label->setGeometry(x, y, w > 0 ? w : label->sizeHint().width(), h);
     return label;
 }
 
