@@ -105,7 +105,7 @@ TEST_F(DivisionStatsPageTest, AverageWithTheLocalesSeparatorAndEmptyWithoutGames
                 EXPECT_EQ(Edits(*p.pageDS), QStringList({"0", "0", "0", "", "0", "0", "0", "0",
                                                          "0", "0", "0", "0"}));
             }
-            QTest::keyClick(&p, Qt::Key_Escape);
+            Exit(p);
         });
     }
 }
@@ -169,7 +169,7 @@ TEST_F(DivisionStatsPageTest, ScoreLinesColourTheFirstOccurrenceOfTheOwnTeam) {
         EXPECT_EQ(canvas.Ops()[0].Brush, ds.HighAway->palette().color(QPalette::Highlight));
         EXPECT_EQ(canvas.Ops()[1].Font.Colour,
                   ds.HighAway->palette().color(QPalette::HighlightedText));
-        QTest::keyClick(&p, Qt::Key_Escape);
+        Exit(p);
     });
 }
 

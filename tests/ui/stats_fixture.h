@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
 #include <functional>
@@ -87,6 +89,15 @@ protected:
         modals.Expect<TfrmProcess>(std::move(handler));
         proc.ShowDivision(path);
         EXPECT_TRUE(modals.AllShown());
+    }
+    // Clicks the Exit button of the page on show.
+    static void Exit(TfrmProcess& p) {
+        for (QPushButton* button : p.Notebook1->currentWidget()->findChildren<QPushButton*>())
+            if (button->text() == "Exit" && button->isVisible()) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        ADD_FAILURE() << "no Exit button on the page";
     }
     static void ClickTab(TfrmProcess& p, int tab) {
         QTest::mouseClick(p.TabSet1, Qt::LeftButton, {}, p.TabSet1->tabRect(tab).center());

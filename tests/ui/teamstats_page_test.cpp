@@ -111,7 +111,7 @@ TEST_F(TeamStatsPageTest, EnteringThePageShowsTheSelectedTeam) {
         ClickTab(p, 0);
         ClickTab(p, 1);
         EXPECT_EQ(ts.GraphTeam, Zebras);
-        QTest::keyClick(&p, Qt::Key_Escape);
+        Exit(p);
     });
 }
 
@@ -167,7 +167,7 @@ TEST_F(TeamStatsPageTest, SmallGraphColumnsOnTheRecordingCanvas) {
         check(Zebras, 0, 209, {});
         // Wanderers: two defeats, then a draw; 209 div 3 = 69 leaves a margin of 1.
         check(Wanderers, 1, 207, {{QRect(QPoint(139, 90), QPoint(207, 104)), white}});
-        QTest::keyClick(&p, Qt::Key_Escape);
+        Exit(p);
     });
 }
 
@@ -206,7 +206,7 @@ TEST_F(TeamStatsPageTest, GamesGridColoursTheOwnTeamOnAnExactMatch) {
             EXPECT_EQ(ops[1].Text, c.Text);
             EXPECT_EQ(ops[1].Font.Colour, c.Coloured ? own : QColor(Qt::black));
         }
-        QTest::keyClick(&p, Qt::Key_Escape);
+        Exit(p);
     });
 }
 
@@ -239,7 +239,7 @@ TEST_F(TeamStatsPageTest, DoubleClickInTheLeagueTableInEachColumnForm) {
                 EXPECT_EQ(ts.SelTeamList->currentIndex(), team - 1);
                 EXPECT_EQ(ts.GraphTeam, team);
                 EXPECT_EQ(ts.Stats.Team, team);
-                QTest::keyClick(&p, Qt::Key_Escape);
+                Exit(p);
             });
         }
     }
@@ -285,7 +285,7 @@ TEST_F(TeamStatsPageTest, RenamesRebuildTheListAndAnotherDivisionStartsAfresh) {
                         "Table data updated ! Do you want to save the changes?",
                         platform::MsgResult::No);
         TheDivision().TableChanged = true;
-        QTest::keyClick(&p, Qt::Key_Escape);
+        Exit(p);
     });
     Open(otherPath, [&](TfrmProcess& p) {
         TTeamStatsPage& ts = *p.pageTS;
@@ -296,7 +296,7 @@ TEST_F(TeamStatsPageTest, RenamesRebuildTheListAndAnotherDivisionStartsAfresh) {
         ClickTab(p, 1);
         EXPECT_EQ(ts.GraphTeam, 1);
         EXPECT_EQ(ts.GameListCount(), 1);
-        QTest::keyClick(&p, Qt::Key_Escape);
+        Exit(p);
     });
 }
 
