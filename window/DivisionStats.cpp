@@ -17,29 +17,16 @@
 #include "platform/platform.h"
 #include "shell/settings.h"
 #include "stats/divstats.h"
+#include "window/PageParts.h"
 #include "window/Proc.h"
 
 namespace {
 
-constexpr int ButtonLeft = 26;
-constexpr int ButtonWidth = 100;
-constexpr int ButtonHeight = 30;
+using pageparts::SmallQFont;
 constexpr int ItemHeight = 13;
 // The part of a score line after the own team's name is drawn up to this many characters.
 constexpr int RestLimit = 100;
 
-const platform::FontSpec SmallFont{QStringLiteral("MS Sans Serif"), 0, 11, Qt::black, false, 0};
-
-QFont SmallQFont() {
-    return platform::UiFont(SmallFont.Face, SmallFont.PixelHeight);
-}
-
-QGroupBox* MakeBox(QWidget* parent, const QString& caption, int x, int y, int w, int h) {
-    auto* box = new QGroupBox(caption, parent);
-    box->setFont(platform::UiFont(QStringLiteral("MS Serif"), 13));
-    box->setGeometry(x, y, w, h);
-    return box;
-}
 
 // A caption at lx and its read-only edit at (ex, ey).
 QLineEdit* MakeEdit(QGroupBox* box, const QString& caption, int lx, int ex, int ey,
@@ -102,12 +89,12 @@ QString Number(int v) {
 }  // namespace
 
 TDivisionStatsPage::TDivisionStatsPage(TfrmProcess& form) : form_(form) {
-    GroupBox3 = MakeBox(this, QStringLiteral("Highest Home Scores:"), 16, 8, 433, 105);
+    GroupBox3 = pageparts::MakeGroupBox(this, QStringLiteral("Highest Home Scores:"), 16, 8, 433, 105);
     HighHome = MakeScoreList(this, GroupBox3);
-    GroupBox7 = MakeBox(this, QStringLiteral("Highest Away Scores:"), 16, 120, 433, 105);
+    GroupBox7 = pageparts::MakeGroupBox(this, QStringLiteral("Highest Away Scores:"), 16, 120, 433, 105);
     HighAway = MakeScoreList(this, GroupBox7);
 
-    GroupBox8 = MakeBox(this, QStringLiteral("Goals"), 16, 232, 433, 81);
+    GroupBox8 = pageparts::MakeGroupBox(this, QStringLiteral("Goals"), 16, 232, 433, 81);
     HomeTot = MakeEdit(GroupBox8, QStringLiteral("Home:"), 8, 72, 20);
     AwayTot = MakeEdit(GroupBox8, QStringLiteral("Away:"), 128, 224, 20);
     TotTot = MakeEdit(GroupBox8, QStringLiteral("Total:"), 280, 376, 20);
@@ -115,7 +102,7 @@ TDivisionStatsPage::TDivisionStatsPage(TfrmProcess& form) : form_(form) {
     edMostGoals = MakeEdit(GroupBox8, QStringLiteral("Most in a match:"), 128, 224, 50);
     edClnShts = MakeEdit(GroupBox8, QStringLiteral("Clean Sheets:"), 280, 376, 50);
 
-    GroupBox9 = MakeBox(this, QStringLiteral("Results"), 16, 320, 433, 81);
+    GroupBox9 = pageparts::MakeGroupBox(this, QStringLiteral("Results"), 16, 320, 433, 81);
     edtGames = MakeEdit(GroupBox9, QStringLiteral("Games:"), 8, 72, 20);
     edtHmWins = MakeEdit(GroupBox9, QStringLiteral("Home Wins:"), 128, 224, 20);
     edtAwWins = MakeEdit(GroupBox9, QStringLiteral("Away Wins:"), 280, 376, 20);
@@ -123,14 +110,8 @@ TDivisionStatsPage::TDivisionStatsPage(TfrmProcess& form) : form_(form) {
     edtScDraws = MakeEdit(GroupBox9, QStringLiteral("Score:"), 128, 224, 54);
     edtNsDraws = MakeEdit(GroupBox9, QStringLiteral("No Score:"), 280, 376, 54);
 
-    ButtonPanel = new QFrame(this);
-    auto* panelLine = new QFrame(ButtonPanel);
-    panelLine->setFrameStyle(QFrame::VLine | QFrame::Raised);
-    panelLine->setLineWidth(1);
-    panelLine->setGeometry(0, 0, 2, 2000);
-    btnExit3 = new QPushButton(QStringLiteral("Exit"), ButtonPanel);
-    btnExit3->setAutoDefault(false);
-    btnExit3->setGeometry(ButtonLeft, 324, ButtonWidth, ButtonHeight);
+    ButtonPanel = pageparts::MakeButtonPanel(this);
+    btnExit3 = pageparts::MakePanelButton(ButtonPanel, QStringLiteral("Exit"), 324);
     connect(btnExit3, &QPushButton::clicked, &form_, &TfrmProcess::btnExit1Click);
 
     form_.RegisterPage(
@@ -143,7 +124,7 @@ void TDivisionStatsPage::Layout() {
     const int clientHeight = form_.height();
     ButtonPanel->setGeometry(form_.width() - TfrmProcess::PanelWidth, 0,
                              TfrmProcess::PanelWidth, clientHeight - TfrmProcess::TabSetHeight);
-    btnExit3->move(ButtonLeft, clientHeight - 70);
+    btnExit3->move(pageparts::ButtonLeft, clientHeight - 70);
 }
 
 void TDivisionStatsPage::DivisionStats() {
@@ -179,7 +160,7 @@ void TDivisionStatsPage::HighHomeDrawItem(QListWidget* list, platform::Canvas& c
     const qsizetype p = own > 0 ? s.indexOf(name) : -1;  // 0-based; -1 none
 
     const QPalette& pal = list->palette();
-    platform::FontSpec font = SmallFont;
+    platform::FontSpec font = pageparts::SmallFont();
     font.Colour = pal.color(selected ? QPalette::HighlightedText : QPalette::Text);
     canvas.SetFont(font);
     canvas.SetBrush(pal.color(selected ? QPalette::Highlight : QPalette::Base));

@@ -19,21 +19,18 @@
 #include "platform/canvas.h"
 #include "platform/platform.h"
 #include "shell/settings.h"
+#include "window/PageParts.h"
 #include "window/Proc.h"
 
 namespace {
 
-constexpr int ButtonLeft = 26;
-constexpr int ButtonWidth = 100;
-constexpr int ButtonHeight = 30;
+using pageparts::ButtonLeft;
 constexpr int GridRowHeight = 16;
 constexpr int GridLine = 1;
 constexpr int GamesColumnWidths[5] = {53, 154, 158, 23, 20};
 
-const platform::FontSpec SmallFont{QStringLiteral("MS Sans Serif"), 0, 11, Qt::black, false, 0};
-
 QFont LabelFont() {
-    return platform::UiFont(SmallFont.Face, SmallFont.PixelHeight);
+    return pageparts::SmallQFont();
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int w = 0, int h = 16) {
@@ -42,13 +39,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int w = 0,
     // Captions take their text's width and the value labels' height, so both share a line.
     label->setGeometry(x, y, w > 0 ? w : label->sizeHint().width(), h);
     return label;
-}
-
-QGroupBox* MakeBox(QWidget* parent, const QString& caption, int x, int y, int w, int h) {
-    auto* box = new QGroupBox(caption, parent);
-    box->setFont(platform::UiFont(QStringLiteral("MS Serif"), 13));
-    box->setGeometry(x, y, w, h);
-    return box;
 }
 
 // Draws each games-grid cell through GamesGridDrawCell.
@@ -100,7 +90,7 @@ TTeamStatsPage::TTeamStatsPage(TfrmProcess& form) : form_(form) {
     SelTeamList->setMaxVisibleItems(24);
     Label7->setBuddy(SelTeamList);
 
-    GroupBox1 = MakeBox(this, QStringLiteral("Highest Score (For)"), 8, 40, 217, 65);
+    GroupBox1 = pageparts::MakeGroupBox(this, QStringLiteral("Highest Score (For)"), 8, 40, 217, 65);
     MakeLabel(GroupBox1, QStringLiteral("Home:"), 8, 20);
     MakeLabel(GroupBox1, QStringLiteral("Away:"), 8, 40);
     hfHome = MakeLabel(GroupBox1, {}, 48, 20, 17, 16);
@@ -108,7 +98,7 @@ TTeamStatsPage::TTeamStatsPage(TfrmProcess& form) : form_(form) {
     hfHomeTeam = MakeLabel(GroupBox1, {}, 64, 20, 145, 16);
     hfAwayTeam = MakeLabel(GroupBox1, {}, 64, 40, 145, 16);
 
-    GroupBox2 = MakeBox(this, QStringLiteral("Highest Score (Against)"), 232, 40, 225, 65);
+    GroupBox2 = pageparts::MakeGroupBox(this, QStringLiteral("Highest Score (Against)"), 232, 40, 225, 65);
     MakeLabel(GroupBox2, QStringLiteral("Home:"), 8, 20);
     MakeLabel(GroupBox2, QStringLiteral("Away:"), 8, 40);
     haHome = MakeLabel(GroupBox2, {}, 48, 20, 17, 16);
@@ -116,19 +106,19 @@ TTeamStatsPage::TTeamStatsPage(TfrmProcess& form) : form_(form) {
     haHomeTeam = MakeLabel(GroupBox2, {}, 64, 20, 153, 16);
     haAwayTeam = MakeLabel(GroupBox2, {}, 64, 40, 153, 16);
 
-    GroupBox4 = MakeBox(this, QStringLiteral("Current Form"), 8, 112, 217, 65);
+    GroupBox4 = pageparts::MakeGroupBox(this, QStringLiteral("Current Form"), 8, 112, 217, 65);
     MakeLabel(GroupBox4, QStringLiteral("Home:"), 8, 20);
     MakeLabel(GroupBox4, QStringLiteral("Away:"), 8, 40);
     hForm = MakeLabel(GroupBox4, {}, 64, 20, 145, 16);
     aForm = MakeLabel(GroupBox4, {}, 64, 40, 145, 16);
 
-    GroupBox5 = MakeBox(this, QStringLiteral("Points Progress"), 232, 112, 225, 129);
+    GroupBox5 = pageparts::MakeGroupBox(this, QStringLiteral("Points Progress"), 232, 112, 225, 129);
     PointsGraph = new TPaintBox(GroupBox5);
     PointsGraph->setGeometry(8, 16, GraphWidth, GraphHeight);
     PointsGraph->setToolTip(QStringLiteral("Double Click for expanded view"));
     PointsGraph->OnPaint = [this](platform::Canvas& canvas) { PointsGraphPaint(canvas); };
 
-    GroupBox6 = MakeBox(this, QString(), 8, 184, 217, 57);
+    GroupBox6 = pageparts::MakeGroupBox(this, QString(), 8, 184, 217, 57);
     MakeLabel(GroupBox6, QStringLiteral("Played:"), 8, 12);
     lblPlayed = MakeLabel(GroupBox6, {}, 48, 12, 30, 16);
     MakeLabel(GroupBox6, QStringLiteral("Points:"), 80, 12);
@@ -142,7 +132,7 @@ TTeamStatsPage::TTeamStatsPage(TfrmProcess& form) : form_(form) {
     MakeLabel(GroupBox6, QStringLiteral("Lost:"), 152, 32);
     lblLost = MakeLabel(GroupBox6, {}, 192, 32, 24, 16);
 
-    PlayedBox = MakeBox(this, QStringLiteral("Games Played"), 8, 240, 449, 129);
+    PlayedBox = pageparts::MakeGroupBox(this, QStringLiteral("Games Played"), 8, 240, 449, 129);
     GamesGrid = new QTableWidget(PlayedBox);
     GamesGrid->setGeometry(8, 18, 433, 103);
     GamesGrid->setFont(LabelFont());
@@ -165,20 +155,10 @@ TTeamStatsPage::TTeamStatsPage(TfrmProcess& form) : form_(form) {
     GamesGrid->setRowCount(1);
     GamesGrid->setItemDelegate(new GamesCellDelegate(this, GamesGrid));
 
-    ButtonPanel = new QFrame(this);
-    auto* panelLine = new QFrame(ButtonPanel);
-    panelLine->setFrameStyle(QFrame::VLine | QFrame::Raised);
-    panelLine->setLineWidth(1);
-    panelLine->setGeometry(0, 0, 2, 2000);
-    auto makeButton = [this](const QString& caption, int top) {
-        auto* button = new QPushButton(caption, ButtonPanel);
-        button->setAutoDefault(false);
-        button->setGeometry(ButtonLeft, top, ButtonWidth, ButtonHeight);
-        return button;
-    };
-    btnGraph = makeButton(QStringLiteral("Graph"), 288);
-    btnTSPrint = makeButton(QStringLiteral("Print"), 328);
-    btnExit2 = makeButton(QStringLiteral("Exit"), 376);
+    ButtonPanel = pageparts::MakeButtonPanel(this);
+    btnGraph = pageparts::MakePanelButton(ButtonPanel, QStringLiteral("Graph"), 288);
+    btnTSPrint = pageparts::MakePanelButton(ButtonPanel, QStringLiteral("Print"), 328);
+    btnExit2 = pageparts::MakePanelButton(ButtonPanel, QStringLiteral("Exit"), 376);
 
     connect(SelTeamList, &QComboBox::currentIndexChanged, this,
             &TTeamStatsPage::SelTeamListChange);
@@ -289,7 +269,7 @@ void TTeamStatsPage::GamesGridDrawCell(platform::Canvas& canvas, int col, int ro
     const Division& div = TheDivision();
     const QTableWidgetItem* item = GamesGrid->item(row, col);
     const QString text = item ? item->text() : QString();
-    platform::FontSpec font = SmallFont;
+    platform::FontSpec font = pageparts::SmallFont();
     const int own = div.Header.OwnTeam;
     if (own > 0 && (col == 1 || col == 2) && text == FromCp1252(div.TeamName(own)))
         font.Colour = platform::ToQColor(TheSettings().Colour4);

@@ -1,0 +1,33 @@
+// Parts shared by the division window's pages: the group boxes, the right-hand button panel
+// and the small font of labels, grids and lists.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include "platform/canvas.h"
+
+class QFrame;
+class QGroupBox;
+class QPushButton;
+class QWidget;
+
+namespace pageparts {
+
+// The buttons of the right-hand panels.
+inline constexpr int ButtonLeft = 26;
+inline constexpr int ButtonWidth = 100;
+inline constexpr int ButtonHeight = 30;
+
+// 11-pixel "MS Sans Serif" in black.
+platform::FontSpec SmallFont();
+QFont SmallQFont();
+
+// A group box with its caption in 13-pixel "MS Serif".
+QGroupBox* MakeGroupBox(QWidget* parent, const QString& caption, int x, int y, int w, int h);
+// The right-hand panel with its raised line along the left side; the page places it.
+QFrame* MakeButtonPanel(QWidget* page);
+// A panel button at (ButtonLeft, top) that is never the default button.
+QPushButton* MakePanelButton(QFrame* panel, const QString& caption, int top);
+
+}  // namespace pageparts
