@@ -19,6 +19,7 @@
 #include "platform/canvas.h"
 #include "platform/platform.h"
 #include "shell/settings.h"
+#include "stats/Graph.h"
 #include "window/PageParts.h"
 #include "window/Proc.h"
 
@@ -117,6 +118,7 @@ TTeamStatsPage::TTeamStatsPage(TfrmProcess& form) : form_(form) {
     PointsGraph->setGeometry(8, 16, GraphWidth, GraphHeight);
     PointsGraph->setToolTip(QStringLiteral("Double Click for expanded view"));
     PointsGraph->OnPaint = [this](platform::Canvas& canvas) { PointsGraphPaint(canvas); };
+    PointsGraph->OnDblClick = [this] { PointsGraphDblClick(); };
 
     GroupBox6 = pageparts::MakeGroupBox(this, QString(), 8, 184, 217, 57);
     MakeLabel(GroupBox6, QStringLiteral("Played:"), 8, 12);
@@ -162,6 +164,7 @@ TTeamStatsPage::TTeamStatsPage(TfrmProcess& form) : form_(form) {
 
     connect(SelTeamList, &QComboBox::currentIndexChanged, this,
             &TTeamStatsPage::SelTeamListChange);
+    connect(btnGraph, &QPushButton::clicked, this, &TTeamStatsPage::PointsGraphDblClick);
     connect(btnExit2, &QPushButton::clicked, &form_, &TfrmProcess::btnExit1Click);
 
     form_.RegisterPage(
@@ -293,4 +296,9 @@ void TTeamStatsPage::PointsGraphPaint(platform::Canvas& canvas) {
         canvas.SetBrush(platform::ToQColor(ResultColour(bar.Result)));
         canvas.Rectangle(bar.Left, bar.Top, bar.Right, bar.Bottom);
     }
+}
+
+void TTeamStatsPage::PointsGraphDblClick() {
+    TfrmGraph graph(form_, SelTeamList->currentIndex(), &form_);
+    platform::RunModal(graph);
 }

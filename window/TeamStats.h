@@ -83,6 +83,9 @@ public:
     void SelTeamListChange(int index);
     void GamesGridDrawCell(platform::Canvas& canvas, int col, int row, const QRect& rect);
     void PointsGraphPaint(platform::Canvas& canvas);
+    // Opens the graph window for the selected team (the Graph button and a double click on the
+    // small graph).
+    void PointsGraphDblClick();
 
     // Fills the team list from the division's names, keeping the selected item; the page's
     // statistics are not recomputed (entering the page does that).

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 
 #include "stats_fixture.h"
+#include "stats/Graph.h"
 #include "window/TeamStats.h"
 
 using platform::testing::RecordingCanvas;
@@ -243,6 +244,30 @@ TEST_F(TeamStatsPageTest, DoubleClickInTheLeagueTableInEachColumnForm) {
             });
         }
     }
+}
+
+TEST_F(TeamStatsPageTest, GraphButtonAndDoubleClickOpenTheGraphForTheSelectedTeam) {
+    const std::string path = Save(*Season());
+    Open(path, [&](TfrmProcess& p) {
+        TTeamStatsPage& ts = *p.pageTS;
+        ClickTab(p, 1);
+        ts.SelTeamList->setCurrentIndex(City - 1);
+        for (const bool button : {true, false}) {
+            SCOPED_TRACE(button ? "Graph button" : "double click");
+            modals.Expect<TfrmGraph>([&](TfrmGraph& g) {
+                EXPECT_EQ(g.SelectedTeam(), City);
+                EXPECT_EQ(g.windowTitle(), "Points Progress for City");
+                QTest::mouseClick(g.btnExit, Qt::LeftButton);
+            });
+            if (button)
+                QTest::mouseClick(ts.btnGraph, Qt::LeftButton);
+            else
+                QTest::mouseDClick(ts.PointsGraph, Qt::LeftButton, {}, QPoint(100, 50));
+            EXPECT_TRUE(modals.AllShown());
+        }
+        EXPECT_EQ(ts.GraphTeam, City);
+        Exit(p);
+    });
 }
 
 TEST_F(TeamStatsPageTest, LayoutFollowsTheWindowHeight) {
