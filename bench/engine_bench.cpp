@@ -10,6 +10,7 @@
 #include "division/fixtures.h"
 #include "engine/matchdates.h"
 #include "engine/standings.h"
+#include "stats/graphseries.h"
 
 namespace {
 
@@ -109,6 +110,38 @@ void BM_GraphCallsForOneTeam(benchmark::State& state) {
         benchmark::Counter(calls, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_GraphCallsForOneTeam);
+
+// One Points Progress paint's computations for a team of 92 games: the scales, the colours,
+// the series and one FillTable per game for the positions.
+void BM_PointsProgressPaint(benchmark::State& state) {
+    auto div = LargestDivision();
+    const int team = 1;
+    for (int m = 1; m <= div->MatchCount(); ++m) {
+        const TMatchRec& rec = div->Match(m);
+        for (int t : {static_cast<int>(rec.HomeTeam), static_cast<int>(rec.AwayTeam)}) {
+            const int own = t == rec.HomeTeam ? rec.HomeGoals : rec.AwayGoals;
+            const int other = t == rec.HomeTeam ? rec.AwayGoals : rec.HomeGoals;
+            TTeamRec& tr = div->Team(t);
+            tr.GamesPlayed = static_cast<std::uint8_t>(tr.GamesPlayed + 1);
+            const int points = own > other ? 3 : own == other ? 1 : 0;
+            tr.TotalPoints = static_cast<std::uint16_t>(tr.TotalPoints + points);
+        }
+    }
+    const GraphTeamSlots teams = {0, team, 0, 0, 0};
+    if (TeamSeries(*div, team).size() != 92) state.SkipWithError("expected 92 games");
+    LeagueTable table;
+    for (auto _ : state) {
+        const GraphScale scale = ComputeGraphScale(*div, teams, BarStyle, 537, 293);
+        const SeriesColours colours = GraphColours(*div, teams, 255);
+        const std::vector<SeriesGame> games = TeamSeries(*div, team);
+        const std::vector<int> positions = PositionSeries(*div, team, games, table);
+        benchmark::DoNotOptimize(scale);
+        benchmark::DoNotOptimize(colours);
+        benchmark::DoNotOptimize(positions.data());
+    }
+    state.counters["FillTable_calls"] = 92;
+}
+BENCHMARK(BM_PointsProgressPaint);
 
 void BM_BuildDateTableLargest(benchmark::State& state) {
     auto div = LargestDivision();
