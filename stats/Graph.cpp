@@ -26,7 +26,9 @@ constexpr int LegendFontHeight = 11;
 
 constexpr int RadioRowHeight = 15;
 
-QColor Colour(TColor colour) { return platform::ToQColor(colour); }
+QColor Colour(TColor colour) {
+    return platform::ToQColor(colour);
+}
 
 }  // namespace
 

@@ -22,12 +22,12 @@ class Canvas;
 
 // A paint box: a plain area drawn through the canvas, with mouse moves reported as they happen.
 class TGraphPaintBox final : public QWidget {
-public:
+  public:
     explicit TGraphPaintBox(QWidget* parent);
     std::function<void(platform::Canvas&)> OnPaint;
     std::function<void(int x, int y)> OnMouseMove;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 };
@@ -42,7 +42,7 @@ struct TReadout {
 
 class TfrmGraph : public QDialog {
     Q_OBJECT
-public:
+  public:
     // selectedItem is the Team Statistics page's team choice: item k is team k + 1, -1 none.
     TfrmGraph(TfrmProcess& process, int selectedItem, QWidget* parent = nullptr);
 
@@ -83,11 +83,11 @@ public:
     void pbGraphMouseMove(int x, int y);
     void DrawLegend(platform::Canvas& canvas);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     TfrmProcess& process_;
     int selectedTeam_ = 0;
 };

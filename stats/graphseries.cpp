@@ -43,7 +43,8 @@ SeriesColours GraphColours(const Division& div, const GraphTeamSlots& teams, TCo
         const TColor mine = colours[static_cast<size_t>(j)];
         if (mine != ownColour) {
             for (int w = 1; w <= GraphSlotCount; ++w)
-                if (colours[static_cast<size_t>(w)] == ownColour) colours[static_cast<size_t>(w)] = mine;
+                if (colours[static_cast<size_t>(w)] == ownColour)
+                    colours[static_cast<size_t>(w)] = mine;
             colours[static_cast<size_t>(j)] = ownColour;
         }
         break;
@@ -115,9 +116,12 @@ std::string PositionText(int position, int teamCount) {
     if (position == 1) return "Top";
     if (position == teamCount) return "Bottom";
     const char* suffix = "th";
-    if (position == 1 || position == 21) suffix = "st";
-    else if (position == 2 || position == 22) suffix = "nd";
-    else if (position == 3 || position == 23) suffix = "rd";
+    if (position == 1 || position == 21)
+        suffix = "st";
+    else if (position == 2 || position == 22)
+        suffix = "nd";
+    else if (position == 3 || position == 23)
+        suffix = "rd";
     return std::to_string(position) + suffix;
 }
 

@@ -60,15 +60,15 @@ SeriesColours GraphColours(const Division& div, const GraphTeamSlots& teams, TCo
 
 // The scales and placement of the plot in a paint box of width x height.
 struct GraphScale {
-    int Slots = 0;          // nT, the number of teams plotted
-    int Gmax = 1;           // the largest GamesPlayed, at least 1 (ColumnCount)
-    int Pmax = 3;           // the largest TotalPoints, at least 3 (30 for a single team)
-    int ColumnsPerTeam = 0; // grouped bars: bars per team (Gmax, or Gmax div 2 + 1 beyond 30)
+    int Slots = 0;           // nT, the number of teams plotted
+    int Gmax = 1;            // the largest GamesPlayed, at least 1 (ColumnCount)
+    int Pmax = 3;            // the largest TotalPoints, at least 3 (30 for a single team)
+    int ColumnsPerTeam = 0;  // grouped bars: bars per team (Gmax, or Gmax div 2 + 1 beyond 30)
     int ColumnWidth = 0;
     int PlotWidth = 0;
-    int UnitHeight = 0;     // pixels per point
+    int UnitHeight = 0;  // pixels per point
     int PlotHeight = 0;
-    int RowHeight = 0;      // pixels per league position
+    int RowHeight = 0;  // pixels per league position
     int PlotLeft = 0;
     int Top = 0;
     int PlotBottom = 0;

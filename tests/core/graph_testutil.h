@@ -62,7 +62,8 @@ inline std::unique_ptr<Division> ThirtyOneGames() {
         const TMatchRec& rec = div->Match(m);
         const int h = rec.HomeTeam, a = rec.AwayTeam;
         if (h > 4 && a > 4) continue;
-        if (div->Team(h).GamesPlayed >= target[h] || div->Team(a).GamesPlayed >= target[a]) continue;
+        if (div->Team(h).GamesPlayed >= target[h] || div->Team(a).GamesPlayed >= target[a])
+            continue;
         Record(*div, h, a, h < a ? 2 : 0, h < a ? 0 : 2, date++);
     }
     return div;

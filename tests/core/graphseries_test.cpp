@@ -1,11 +1,12 @@
 // The graph's computations: series, colours, scales, thinned bars, positions and read-out texts.
+#include "stats/graphseries.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "division/dates.h"
-#include "stats/graphseries.h"
 #include "graph_testutil.h"
 
 using graphtest::NewDivision;
@@ -13,16 +14,18 @@ using graphtest::Record;
 
 namespace {
 
-GraphTeamSlots Slots(int a, int b = 0, int c = 0, int d = 0) { return {0, a, b, c, d}; }
+GraphTeamSlots Slots(int a, int b = 0, int c = 0, int d = 0) {
+    return {0, a, b, c, d};
+}
 
 TEST(GraphSeries, GamesOldestFirstWithRunningTotalsAndResults) {
     auto div = NewDivision(8, 2, 2);
     // Entered out of date order; two games share day 30, where match order decides.
-    const int late = Record(*div, 1, 2, 1, 0, 40);    // win
-    const int sameB = Record(*div, 3, 1, 2, 2, 30);   // draw
-    const int sameA = Record(*div, 1, 4, 0, 1, 30);   // loss
-    const int first = Record(*div, 5, 1, 0, 3, 10);   // away win
-    Record(*div, 2, 3, 4, 0, 5);                      // not team 1's
+    const int late = Record(*div, 1, 2, 1, 0, 40);   // win
+    const int sameB = Record(*div, 3, 1, 2, 2, 30);  // draw
+    const int sameA = Record(*div, 1, 4, 0, 1, 30);  // loss
+    const int first = Record(*div, 5, 1, 0, 3, 10);  // away win
+    Record(*div, 2, 3, 4, 0, 5);                     // not team 1's
     // A prediction never counts.
     for (int m = 1; m <= div->MatchCount(); ++m) {
         TMatchRec& rec = div->Match(m);
@@ -57,20 +60,38 @@ TEST(GraphSeries, OwnTeamTakesTheOwnColour) {
     };
     const Case cases[] = {
         // Own team in slot 2 and red as its colour: slot 3, which was red, becomes yellow.
-        {"slot 2 red", 7, Slots(3, 7, 5, 2), GraphRed,
+        {"slot 2 red",
+         7,
+         Slots(3, 7, 5, 2),
+         GraphRed,
          {0, GraphBlue, GraphRed, GraphYellow, GraphWhite}},
-        {"slot 4 blue", 2, Slots(3, 7, 5, 2), GraphBlue,
+        {"slot 4 blue",
+         2,
+         Slots(3, 7, 5, 2),
+         GraphBlue,
          {0, GraphWhite, GraphYellow, GraphRed, GraphBlue}},
         // A colour no slot has: only the own slot changes.
-        {"slot 1 green", 3, Slots(3, 7, 5), 0x00FF00,
+        {"slot 1 green",
+         3,
+         Slots(3, 7, 5),
+         0x00FF00,
          {0, 0x00FF00, GraphYellow, GraphRed, GraphWhite}},
-        {"already red", 5, Slots(3, 7, 5, 2), GraphRed,
+        {"already red",
+         5,
+         Slots(3, 7, 5, 2),
+         GraphRed,
          {0, GraphBlue, GraphYellow, GraphRed, GraphWhite}},
-        {"not plotted", 8, Slots(3, 7, 5, 2), GraphRed,
+        {"not plotted",
+         8,
+         Slots(3, 7, 5, 2),
+         GraphRed,
          {0, GraphBlue, GraphYellow, GraphRed, GraphWhite}},
         {"single team", 3, Slots(3), GraphRed, {0, GraphBlue, GraphYellow, GraphRed, GraphWhite}},
         // No own team: the empty slot 4 (team 0) is no own team.
-        {"no own team", 0, Slots(3, 7, 5), GraphRed,
+        {"no own team",
+         0,
+         Slots(3, 7, 5),
+         GraphRed,
          {0, GraphBlue, GraphYellow, GraphRed, GraphWhite}},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,7 @@
 // The graph window, driven offscreen through its real widgets, its drawing checked on the
 // recording canvas.
+#include "stats/Graph.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,7 +19,6 @@
 #include "division/division.h"
 #include "platform/testing/doubles.h"
 #include "shell/settings.h"
-#include "stats/Graph.h"
 #include "stats/graphseries.h"
 #include "tests/core/graph_testutil.h"
 #include "window/Proc.h"
@@ -80,7 +81,7 @@ std::unique_ptr<Division> TwentyTeams() {
 }
 
 class GraphTest : public ::testing::Test {
-protected:
+  protected:
     GraphTest() { TheSettings() = Settings(); }
     ~GraphTest() override { TheSettings() = savedSettings; }
 
@@ -202,7 +203,8 @@ TEST_F(GraphTest, PointsProgressToThePixel) {
         for (int k = 0; k < 5; ++k) {
             SCOPED_TRACE(k);
             const int y = 266 - (20 - positions[static_cast<size_t>(k)]) * 11 - 6;
-            EXPECT_EQ(circles[static_cast<size_t>(k)].Rect, Corners(21 + 13 * k, y, 34 + 13 * k, y + 13));
+            EXPECT_EQ(circles[static_cast<size_t>(k)].Rect,
+                      Corners(21 + 13 * k, y, 34 + 13 * k, y + 13));
             EXPECT_EQ(circles[static_cast<size_t>(k)].Brush, Yellow);
             EXPECT_EQ(circles[static_cast<size_t>(k)].Pen, Yellow);
             EXPECT_EQ(TfrmGraph::Readout[static_cast<size_t>(k + 1)].Position,
@@ -265,8 +267,8 @@ TEST_F(GraphTest, ComparisonsFollowTheOrderLeftByTheLastPaint) {
         Paint(g, canvas);
         Click(g.RadioGroup1->Button(2));
         const LeagueTable& t = proc.Table();
-        EXPECT_EQ(TfrmGraph::GraphTeams, (GraphTeamSlots{0, t.TableOrder[6], t.TableOrder[7],
-                                                         t.TableOrder[8], 1}));
+        EXPECT_EQ(TfrmGraph::GraphTeams,
+                  (GraphTeamSlots{0, t.TableOrder[6], t.TableOrder[7], t.TableOrder[8], 1}));
         EXPECT_FALSE(TfrmGraph::ReadoutActive);
     });
 }
@@ -327,8 +329,8 @@ TEST_F(GraphTest, GroupedBarsAndLinesOfFourTeams) {
             const std::vector<Op> lines = LinesIn(canvas, colours[w - 1], 2);
             ASSERT_EQ(lines.size(), games.size()) << w;
             EXPECT_EQ(lines[0].From, QPoint(x0, bottom));
-            EXPECT_EQ(lines.back().To,
-                      QPoint(x0 + static_cast<int>(games.size()) * cw, bottom - uh * games.back().Total));
+            EXPECT_EQ(lines.back().To, QPoint(x0 + static_cast<int>(games.size()) * cw,
+                                              bottom - uh * games.back().Total));
         }
         EXPECT_TRUE(OpsOf(canvas, OpKind::Rectangle).size() == 1u);  // the legend only
 
@@ -350,8 +352,8 @@ TEST_F(GraphTest, SelectedTeamAmongTheTopThreeAndTheOwnColour) {
         EXPECT_EQ(TfrmGraph::GraphTeams, (GraphTeamSlots{0, 1, 2, 3, 0}));
         RecordingCanvas canvas;
         Paint(g, canvas);
-        EXPECT_EQ(TfrmGraph::SeriesColour, (SeriesColours{0, GraphBlue, GraphRed, GraphYellow,
-                                                           GraphWhite}));
+        EXPECT_EQ(TfrmGraph::SeriesColour,
+                  (SeriesColours{0, GraphBlue, GraphRed, GraphYellow, GraphWhite}));
         const std::vector<Op> legend = LegendLines(canvas);
         ASSERT_EQ(legend.size(), 3u);
         EXPECT_EQ(legend[0].Pen, Blue);
@@ -371,7 +373,8 @@ TEST_F(GraphTest, MouseReadout) {
         Paint(g, canvas);
         const auto text = [](int k) {
             const TReadout& r = TfrmGraph::Readout[static_cast<size_t>(k)];
-            return QString::fromStdString(ReadoutText(TheDivision(), r.Match, r.Points, r.Position));
+            return QString::fromStdString(
+                ReadoutText(TheDivision(), r.Match, r.Points, r.Position));
         };
         Move(g, 21 + 13 + 1, 100);  // column 2
         EXPECT_TRUE(g.edMatch->isVisible());
