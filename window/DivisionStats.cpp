@@ -57,12 +57,7 @@ public:
         page_->HighHomeDrawItem(list_, canvas, index.row(), option.rect,
                                 option.state & QStyle::State_Selected);
         painter->restore();
-        if (option.state & QStyle::State_HasFocus) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(option);
-            focus.backgroundColor = option.palette.color(QPalette::Highlight);
-            list_->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, list_);
-        }
+        pageparts::DrawItemFocus(painter, option, list_);
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return QSize(QStyledItemDelegate::sizeHint(option, index).width(), ItemHeight);

@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 #include "platform/platform.h"
 
@@ -37,6 +39,14 @@ QPushButton* MakePanelButton(QFrame* panel, const QString& caption, int top) {
     button->setAutoDefault(false);
     button->setGeometry(ButtonLeft, top, ButtonWidth, ButtonHeight);
     return button;
+}
+
+void DrawItemFocus(QPainter* painter, const QStyleOptionViewItem& option, const QWidget* view) {
+    if (!view || !(option.state & QStyle::State_HasFocus)) return;
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(option);
+    focus.backgroundColor = option.palette.color(QPalette::Base);
+    view->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view);
 }
 
 }  // namespace pageparts

@@ -9,7 +9,9 @@
 
 class QFrame;
 class QGroupBox;
+class QPainter;
 class QPushButton;
+class QStyleOptionViewItem;
 class QWidget;
 
 namespace pageparts {
@@ -29,5 +31,8 @@ QGroupBox* MakeGroupBox(QWidget* parent, const QString& caption, int x, int y, i
 QFrame* MakeButtonPanel(QWidget* page);
 // A panel button at (ButtonLeft, top) that is never the default button.
 QPushButton* MakePanelButton(QFrame* panel, const QString& caption, int top);
+
+// The style's focus frame around a program-drawn item when it has the keyboard focus.
+void DrawItemFocus(QPainter* painter, const QStyleOptionViewItem& option, const QWidget* view);
 
 }  // namespace pageparts

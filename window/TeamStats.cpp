@@ -54,6 +54,7 @@ public:
         platform::PainterCanvas canvas(*painter);
         page_->GamesGridDrawCell(canvas, index.column(), index.row(), option.rect);
         painter->restore();
+        pageparts::DrawItemFocus(painter, option, option.widget);
     }
 
 private:
