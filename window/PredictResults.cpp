@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,6 +51,24 @@ class TPredictGrid final : public QTableWidget {
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
         page_.PredictListSelectCell();
         QTableWidget::currentChanged(current, previous);
+    }
+    // Tab moves between the cells; past the last cell (Shift+Tab before the first) and with
+    // Ctrl+Tab it leaves the grid, so the controls below stay in reach of the keyboard.
+    bool focusNextPrevChild(bool next) override {
+        const bool atEnd = next ? currentRow() == rowCount() - 1 &&
+                                      currentColumn() == columnCount() - 1
+                                : currentRow() <= 0 && currentColumn() <= 0;
+        if (atEnd) return QWidget::focusNextPrevChild(next);
+        return QTableWidget::focusNextPrevChild(next);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+            (event->modifiers() & Qt::ControlModifier)) {
+            QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab &&
+                                        !(event->modifiers() & Qt::ShiftModifier));
+            return;
+        }
+        QTableWidget::keyPressEvent(event);
     }
 
   private:
@@ -233,7 +252,6 @@ void TPredictResultsPage::ShowRow(int row) {
         QTableWidgetItem* item = PredictList->item(row, c);
         const std::string& text = cells[static_cast<size_t>(c)];
         item->setText(c == 1 || c == 2 ? FromCp1252(text) : QString::fromLatin1(text));
-        if (c >= 3) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 

@@ -29,6 +29,7 @@
 #include "platform/testing/doubles.h"
 #include "results/Predict.h"
 #include "results/Seldate.h"
+#include "results/resultentry.h"
 #include "shell/forms.h"
 #include "shell/settings.h"
 #include "window/EnterResults.h"
@@ -815,6 +816,128 @@ TEST_F(ResultPagesTest, EnterResultsLayoutFollowsTheWindow) {
             EXPECT_EQ(er.btnExit4->y(), size.height() - 70);
         }
         Click(er.btnExit4);
+    });
+}
+
+// A whole season of 20 teams entered on the page by keys, checked against a tally kept here.
+TEST_F(ResultPagesTest, AWholeSeasonEnteredOnThePageGivesTheTable) {
+    TheSettings().ShortTab = true;
+    constexpr int Teams = 20;
+    auto div = NewDivision(Teams);
+    // Scores that spread the teams over the table.
+    const auto score = [](int h, int a) {
+        const int x = (h * 37 + a * 101 + h * a * 13) % 97;
+        return std::pair<int, int>{x % 5, (x / 5) % 4};
+    };
+    struct Tally {
+        int Team = 0, P = 0, W = 0, D = 0, L = 0, F = 0, A = 0, Pts = 0;
+    };
+    std::vector<Tally> tally(Teams + 1);
+    for (int t = 1; t <= Teams; ++t) tally[static_cast<size_t>(t)].Team = t;
+    const auto count = [](Tally& t, int f, int a) {
+        ++t.P;
+        t.F += f;
+        t.A += a;
+        if (f > a) ++t.W, t.Pts += 3;
+        else if (f == a) ++t.D, t.Pts += 1;
+        else ++t.L;
+    };
+
+    Open(*div, [&](TfrmProcess& p) {
+        TEnterResultsPage& er = *p.pageER;
+        ClickTab(p, TfrmProcess::PageEnterResults);
+        for (int h = 1; h <= Teams; ++h) {
+            // One match day per home team: 1 to 20 March.
+            modals.Expect<TfrmCal>([&](TfrmCal& c) { ClickCalendarDay(c, h); });
+            Click(er.btnCal);
+            for (int a = 1; a <= Teams; ++a) {
+                if (a == h) continue;
+                Choose(er.HomeList, h - 1);
+                // The opponents left are in team order: the first is a.
+                Choose(er.AwayList, 0);
+                ASSERT_EQ(er.AwayList->currentText(), QString::fromStdString(TheDivision().TeamName(a)));
+                const auto [hg, ag] = score(h, a);
+                Type(er.Score1, QString::number(hg));
+                Type(er.Score2, QString::number(ag));
+                QTest::keyClick(er.Score2, Qt::Key_Return);
+                ASSERT_FALSE(p.UpdateInProgress);
+                count(tally[static_cast<size_t>(h)], hg, ag);
+                count(tally[static_cast<size_t>(a)], ag, hg);
+            }
+        }
+        EXPECT_EQ(UnplayedCount(TheDivision()), 0);
+        ClickTab(p, TfrmProcess::PageLeagueTable);
+        ClickTab(p, TfrmProcess::PageEnterResults);
+        EXPECT_EQ(er.panResults->text(), "All matches have been played !");
+        ClickTab(p, TfrmProcess::PageLeagueTable);
+
+        std::vector<Tally> order(tally.begin() + 1, tally.end());
+        std::stable_sort(order.begin(), order.end(), [](const Tally& x, const Tally& y) {
+            if (x.Pts != y.Pts) return x.Pts > y.Pts;
+            if (x.F - x.A != y.F - y.A) return x.F - x.A > y.F - y.A;
+            if (x.F != y.F) return x.F > y.F;
+            return x.Team < y.Team;
+        });
+        for (int r = 1; r <= Teams; ++r) {
+            const Tally& t = order[static_cast<size_t>(r - 1)];
+            const QStringList expected{QString::number(r),       QString::fromStdString(TheDivision().TeamName(t.Team)),
+                                       QString::number(t.P),     QString::number(t.W),
+                                       QString::number(t.D),     QString::number(t.L),
+                                       QString::number(t.F),     QString::number(t.A),
+                                       QString::number(t.F - t.A), QString::number(t.Pts)};
+            EXPECT_EQ(GridRow(p.DivTable, r), expected) << "row " << r;
+            // The running totals agree with the tally.
+            EXPECT_EQ(TheDivision().Team(t.Team).GamesPlayed, 38);
+            EXPECT_EQ(TheDivision().Team(t.Team).TotalPoints, t.Pts);
+        }
+        messages.Expect(MsgKind::Confirmation,
+                        "Table data updated ! Do you want to save the changes?", MsgResult::Yes);
+        Click(p.btnExit1);
+        EXPECT_FALSE(p.isVisible());
+    });
+    // The saved file holds every result with its day.
+    Division saved;
+    ASSERT_TRUE(LoadDivision(dir.FilePath("test.div"), saved).ok());
+    for (int m = 1; m <= saved.MatchCount(); ++m) {
+        const TMatchRec& match = saved.Match(m);
+        ASSERT_EQ(match.Played, 1);
+        const auto [hg, ag] = score(match.HomeTeam, match.AwayTeam);
+        EXPECT_EQ(match.HomeGoals, hg);
+        EXPECT_EQ(match.AwayGoals, ag);
+        EXPECT_EQ(match.MatchDate, Day(2004, 3, match.HomeTeam));
+    }
+}
+
+TEST_F(ResultPagesTest, TabMovesThroughTheGridCellsAndThenLeavesIt) {
+    auto div = NewDivision(8);
+    PlayAllBut(*div, {1, 2});
+    Open(*div, [&](TfrmProcess& p) {
+        TPredictResultsPage& pr = *p.pagePR;
+        QTableWidget* grid = pr.PredictList;
+        ClickTab(p, TfrmProcess::PagePredictResults);
+        ASSERT_EQ(QApplication::focusWidget(), grid);
+        for (int i = 1; i < 10; ++i) {
+            QTest::keyClick(grid, Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), grid);
+            EXPECT_EQ(grid->currentRow() * 5 + grid->currentColumn(), i);
+        }
+        // Past the last cell: the controls below, top to bottom.
+        std::vector<QWidget*> order;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order.push_back(QApplication::focusWidget());
+        }
+        const std::vector<QWidget*> expected{pr.btnPrDate, pr.btnPrScore, pr.rgSortPred->Button(0),
+                                             pr.btnExit5};
+        EXPECT_EQ(order, expected);
+        // Shift+Tab goes back into the grid; Ctrl+Tab leaves it from any cell.
+        pr.btnPrDate->setFocus();
+        QTest::keyClick(pr.btnPrDate, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), grid);
+        grid->setCurrentCell(0, 2);
+        QTest::keyClick(grid, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::focusWidget(), pr.btnPrDate);
+        Click(pr.btnExit5);
     });
 }
 
