@@ -4,6 +4,7 @@
 #include "results/Chscore.h"
 #include "results/Predict.h"
 #include "results/Seldate.h"
+#include "shell/Export.h"
 #include "shell/Icon.h"
 #include "shell/Main.h"
 #include "shell/Newdiv.h"
@@ -28,7 +29,8 @@ int main(int argc, char** argv) {
     forms.frmCal = &frmCal;
     TfrmChScore frmChScore;
     forms.frmChScore = &frmChScore;
-    // The export dialog TfrmExport is created here, once it exists.
+    TfrmExport frmExport;
+    forms.frmExport = &frmExport;
     TfrmPredict frmPredict;
     forms.frmPredict = &frmPredict;
 

@@ -10,3 +10,7 @@ QPixmap ProgramPixmap(int size);
 QIcon ProgramIcon();
 // The glyph of the buttons that open the date picker: a small calendar page.
 QIcon CalendarIcon();
+// The glyph of the export buttons: a sheet of rows with an arrow leaving it.
+QIcon ExportIcon();
+// The glyph of the print buttons: a small printer with a sheet.
+QIcon PrintIcon();

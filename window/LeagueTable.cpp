@@ -22,18 +22,22 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "division/dates.h"
 #include "division/division.h"
 #include "division/text.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
+#include "platform/printer.h"
 #include "results/Seldate.h"
+#include "shell/Export.h"
 #include "shell/Icon.h"
 #include "shell/Main.h"
 #include "shell/forms.h"
 #include "shell/settings.h"
 #include "stats/Mgrid.h"
+#include "window/LeaguePrint.h"
 #include "window/Proc.h"
 #include "window/TeamStats.h"
 #include "window/tablelayout.h"
@@ -283,20 +287,32 @@ void TfrmProcess::CreateLeagueTablePage() {
     SpinButton1Down->setGeometry(0, 12, 20, 13);
     SpinButton1Down->setAutoRepeat(true);
 
+    // Top to bottom, which is also the tab order.
+    const LeagueButtonTops tops = LeagueButtonTopsFor(494);
+    btnExport = new QPushButton(ExportIcon(), QStringLiteral("Export"), Panel1);
+    btnExport->setAutoDefault(false);
+    btnExport->setToolTip(QStringLiteral("Export table data to an ASCII file"));
+    btnExport->setGeometry(ButtonLeft, tops.Export, ButtonWidth, ButtonHeight);
     btnGrid = new QPushButton(QStringLiteral("Matches"), Panel1);
     btnGrid->setAutoDefault(false);
     btnGrid->setToolTip(QStringLiteral("Display matches played grid"));
-    btnGrid->setGeometry(ButtonLeft, LeagueButtonTopsFor(494).Grid, ButtonWidth, ButtonHeight);
+    btnGrid->setGeometry(ButtonLeft, tops.Grid, ButtonWidth, ButtonHeight);
+    btnPrint = new QPushButton(PrintIcon(), QStringLiteral("Print"), Panel1);
+    btnPrint->setAutoDefault(false);
+    btnPrint->setToolTip(QStringLiteral("Print league table"));
+    btnPrint->setGeometry(ButtonLeft, tops.Print, ButtonWidth, ButtonHeight);
 
     btnExit1 = new QPushButton(QStringLiteral("Exit"), Panel1);
     btnExit1->setAutoDefault(false);
     btnExit1->setToolTip(QStringLiteral("Exit back to main form"));
-    btnExit1->setGeometry(ButtonLeft, LeagueButtonTopsFor(494).Exit, ButtonWidth, ButtonHeight);
+    btnExit1->setGeometry(ButtonLeft, tops.Exit, ButtonWidth, ButtonHeight);
 
     connect(btnDivDate, &QToolButton::clicked, this, &TfrmProcess::btnDivDateClick);
     connect(SpinButton1Up, &QToolButton::clicked, this, &TfrmProcess::SpinButton1UpClick);
     connect(SpinButton1Down, &QToolButton::clicked, this, &TfrmProcess::SpinButton1DownClick);
     connect(btnGrid, &QPushButton::clicked, this, &TfrmProcess::btnGridClick);
+    connect(btnExport, &QPushButton::clicked, this, &TfrmProcess::btnExportClick);
+    connect(btnPrint, &QPushButton::clicked, this, &TfrmProcess::btnPrintClick);
     connect(btnExit1, &QPushButton::clicked, this, &TfrmProcess::btnExit1Click);
     connect(DivTable, &QTableWidget::cellDoubleClicked, this, &TfrmProcess::DivTableDblClick);
 
@@ -344,6 +360,8 @@ void TfrmProcess::LayoutLeagueTablePage() {
     const LeagueButtonTops tops = LeagueButtonTopsFor(clientHeight);
     btnGrid->move(btnGrid->x(), tops.Grid);
     btnExit1->move(btnExit1->x(), tops.Exit);
+    btnPrint->move(btnPrint->x(), tops.Print);
+    btnExport->move(btnExport->x(), tops.Export);
 }
 
 int TfrmProcess::DivColWidth(int col) const {
@@ -463,6 +481,54 @@ void TfrmProcess::DivTableDblClick() {
     pageTS->SelectTeam(table_.TableOrder[static_cast<size_t>(r)]);
     for (size_t tab = 0; tab < pages_.size(); ++tab)
         if (pages_[tab].Id == PageTeamStats) TabSet1->setCurrentIndex(static_cast<int>(tab));
+}
+
+std::vector<std::vector<std::string>> TfrmProcess::GridRows() const {
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 0; r < DivTable->rowCount(); ++r) {
+        std::vector<std::string>& cells = rows.emplace_back();
+        for (int c = 0; c < DivTable->columnCount(); ++c) {
+            const QTableWidgetItem* item = DivTable->item(r, c);
+            std::string& bytes = cells.emplace_back();
+            // The cells were filled from Windows-1252 names, so every character fits.
+            if (item) (void)ToCp1252(item->text(), bytes);
+        }
+    }
+    return rows;
+}
+
+void TfrmProcess::btnExportClick() {
+    if (App().frmExport) platform::RunModal(*App().frmExport);
+}
+
+void TfrmProcess::btnPrintClick() {
+    platform::PrinterService& printer = platform::Printer();
+    if (!printer.PrintDialog(this)) return;
+
+    LeaguePrintout printout;
+    printout.TableName = FromCp1252(TheDivision().Header.TableName.str());
+    printout.DateText = QString::fromStdString(DayToText(Today()));
+    for (int r = 0; r < DivTable->rowCount(); ++r) {
+        QStringList& cells = printout.Cells.emplace_back();
+        for (int c = 0; c < DivTable->columnCount(); ++c) {
+            const QTableWidgetItem* item = DivTable->item(r, c);
+            cells << (item ? item->text() : QString());
+        }
+    }
+    printout.Relegated = TheDivision().Header.Relegated;
+    printout.ShortTab = TheSettings().ShortTab;
+    printout.Predicted = RadioGroup1->ItemIndex() == ContentPlayedPredicted;
+
+    bool printed = false;
+    {
+        const platform::BusyCursor busy;
+        if (std::unique_ptr<platform::PrintJob> job = printer.Begin(printout.TableName)) {
+            DrawLeaguePrintout(job->Page(), job->PageSize(), printout);
+            printed = job->End();
+        }
+    }
+    if (!printed)
+        platform::ShowMessage(platform::MsgKind::Error, QString::fromLatin1(platform::PrintFailedMessage));
 }
 
 // ---- The cut-off controls -----------------------------------------------------------------

@@ -117,7 +117,9 @@ public:
     QWidget* SpinButton1 = nullptr;
     QToolButton* SpinButton1Up = nullptr;
     QToolButton* SpinButton1Down = nullptr;
+    QPushButton* btnExport = nullptr;
     QPushButton* btnGrid = nullptr;
+    QPushButton* btnPrint = nullptr;
     QPushButton* btnExit1 = nullptr;
 
     // The other pages.
@@ -152,6 +154,10 @@ public:
     void DivTableDblClick();
     // The width of a grid column as the layout rules set it, grid lines excluded.
     int DivColWidth(int col) const;
+    // The grid's cells as last filled, rows 0..TeamCount, in Windows-1252.
+    std::vector<std::vector<std::string>> GridRows() const;
+    void btnExportClick();
+    void btnPrintClick();
 
     // Opens the matches-played grid.
     void btnGridClick();

@@ -38,6 +38,7 @@
 #include "division/division.h"
 #include "division/fixtures.h"
 #include "division/text.h"
+#include "divwindow_testutil.h"
 #include "platform/testing/doubles.h"
 #include "results/Seldate.h"
 #include "shell/Main.h"
@@ -130,34 +131,8 @@ std::unique_ptr<Division> EightWithResults() {
     return div;
 }
 
-class ProcTest : public ::testing::Test {
+class ProcTest : public testutil::DivisionWindowTest {
 protected:
-    ProcTest() {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        App().frmMain = nullptr;
-        App().frmCal = &cal;
-        App().frmProcess = &proc;
-        TheSettings() = Settings();
-    }
-    ~ProcTest() override {
-        App() = savedForms;
-        TheSettings() = savedSettings;
-        QLocale::setDefault(savedLocale);
-    }
-
-    std::string Save(const Division& div, const std::string& file = "test.div") {
-        const std::string path = dir.FilePath(file);
-        EXPECT_TRUE(SaveDivision(path, div).ok());
-        return path;
-    }
-
-    // Opens the division at path in the window and runs handler while it is shown.
-    void Open(const std::string& path, std::function<void(TfrmProcess&)> handler) {
-        modals.Expect<TfrmProcess>(std::move(handler));
-        proc.ShowDivision(path);
-        EXPECT_TRUE(modals.AllShown());
-    }
-
     static QString Cell(TfrmProcess& p, int row, int col) {
         const QTableWidgetItem* item = p.DivTable->item(row, col);
         return item ? item->text() : QStringLiteral("<none>");
@@ -175,21 +150,10 @@ protected:
     }
     static QStringList RowOfTeam(TfrmProcess& p, int team) { return Row(p, RowOf(p, team)); }
 
-    static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     static void ClickTab(TfrmProcess& p, int tab) {
         QTest::mouseClick(p.TabSet1, Qt::LeftButton, {}, p.TabSet1->tabRect(tab).center());
     }
     static QString DateText(double day) { return QString::fromStdString(DayToText(day)); }
-
-    QLocale savedLocale;
-    Forms savedForms = App();
-    Settings savedSettings = TheSettings();
-    TempAppDir dir;
-    FixedDateFormat format{ShortDateFormat{"m/d/yy", '/'}};
-    ScriptedMessages messages;
-    ScriptedModals modals;
-    TfrmCal cal;
-    TfrmProcess proc;
 };
 
 // ---- Opening: the grid, its titles and rows ------------------------------------------------

@@ -1,0 +1,145 @@
+#include "shell/Export.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QToolButton>
+#include <optional>
+
+#include "division/dates.h"
+#include "division/division.h"
+#include "platform/platform.h"
+#include "results/Seldate.h"
+#include "shell/Icon.h"
+#include "shell/appdir.h"
+#include "shell/exporttext.h"
+#include "shell/forms.h"
+
+TfrmExport::TfrmExport(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Export Table Data"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(ClientWidth, ClientHeight);
+
+    RadioGroup1 = new TfrmProcess::TRadioGroup(
+        QStringLiteral("Export What"),
+        {QStringLiteral("Leage Table Standings"), QStringLiteral("Match Results"),
+         QStringLiteral("Fixtures"), QStringLiteral("All of the Above")},
+        this);
+    RadioGroup1->setGeometry(8, 8, 181, 129);
+    RadioGroup1->SetItemIndex(0);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Export Results/Fixtures Date Range:"), this);
+    GroupBox1->setGeometry(197, 8, 222, 129);
+    edFromDate = new QLineEdit(GroupBox1);
+    edFromDate->setReadOnly(true);
+    edFromDate->setGeometry(20, 28, 140, 25);
+    btnFromDate = new QToolButton(GroupBox1);
+    btnFromDate->setGeometry(168, 28, 25, 25);
+    btnFromDate->setIcon(CalendarIcon());
+    btnFromDate->setToolTip(QStringLiteral("Set start date of included matches"));
+    Label2 = new QLabel(QStringLiteral("to"), GroupBox1);
+    Label2->setGeometry(20, 57, 140, 17);
+    Label2->setAlignment(Qt::AlignCenter);
+    edToDate = new QLineEdit(GroupBox1);
+    edToDate->setReadOnly(true);
+    edToDate->setGeometry(20, 78, 140, 25);
+    btnToDate = new QToolButton(GroupBox1);
+    btnToDate->setGeometry(168, 78, 25, 25);
+    btnToDate->setIcon(CalendarIcon());
+    btnToDate->setToolTip(QStringLiteral("Set end date of included matches"));
+    // Only the buttons change the dates; the edits show them.
+    btnFromDate->setFocusPolicy(Qt::StrongFocus);
+    btnToDate->setFocusPolicy(Qt::StrongFocus);
+
+    Panel1 = new QFrame(this);
+    Panel1->setGeometry(8, 145, 411, 82);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Label1 = new QLabel(
+        QStringLiteral(
+            "This option allows you to export table data to an ASCII file for processing "
+            "by other programs (such as a spreadsheet). The data is exported as a comma "
+            "delimited file."),
+        Panel1);
+    Label1->setWordWrap(true);
+    Label1->setGeometry(10, 6, 391, 70);
+
+    btnExport = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton, nullptr, this),
+                                QStringLiteral("&Export"), this);
+    btnExport->setGeometry(215, 240, 98, 32);
+    btnExport->setDefault(true);
+    btnCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton, nullptr, this),
+                                QStringLiteral("Cancel"), this);
+    btnCancel->setGeometry(321, 240, 98, 32);
+    btnCancel->setAutoDefault(false);
+
+    setTabOrder(RadioGroup1->Button(3), btnFromDate);
+    setTabOrder(btnFromDate, btnToDate);
+    setTabOrder(btnToDate, btnExport);
+    setTabOrder(btnExport, btnCancel);
+
+    connect(btnFromDate, &QToolButton::clicked, this, [this] { btnFromDateClick(btnFromDate); });
+    connect(btnToDate, &QToolButton::clicked, this, [this] { btnFromDateClick(btnToDate); });
+    connect(btnExport, &QPushButton::clicked, this, &TfrmExport::btnExportClick);
+    // Escape reaches reject() as well.
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmExport::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    platform::CentreOnScreen(*this);
+    FormShow();
+}
+
+void TfrmExport::FormShow() {
+    const TfrmProcess* proc = App().frmProcess;
+    const std::vector<double> none;
+    const ExportRange range =
+        DefaultExportRange(TheDivision(), proc ? proc->Dates().MatchDates : none, Today());
+    FromDate = range.FromDate;
+    ToDate = range.ToDate;
+    ShowRange();
+    // The selected choice takes the focus, so the keyboard starts in the group.
+    if (QRadioButton* chosen = RadioGroup1->Button(RadioGroup1->ItemIndex())) chosen->setFocus();
+}
+
+void TfrmExport::ShowRange() {
+    edFromDate->setText(QString::fromStdString(DayToText(FromDate)));
+    edToDate->setText(QString::fromStdString(DayToText(ToDate)));
+}
+
+void TfrmExport::btnFromDateClick(QToolButton* sender) {
+    const bool from = sender == btnFromDate;
+    const QPoint corner = sender->mapToGlobal(QPoint(sender->width(), sender->height()));
+    const double picked = PickDate(from ? FromDate : ToDate, corner);
+    if (picked == 0) return;
+    (from ? FromDate : ToDate) = picked;
+    ShowRange();
+}
+
+void TfrmExport::btnExportClick() {
+    platform::SaveDialogOptions options;
+    options.Directory = QString::fromStdString(AppDir());
+    options.DefaultExtension = QStringLiteral("csv");
+    options.Filter = QStringLiteral("CSV (comma delimited)|*.csv|TXT (text file)|*.txt");
+    options.OverwritePrompt = true;
+    const std::optional<QString> path = platform::SaveFileDialog(this, options);
+    if (!path) return;
+
+    const TfrmProcess* proc = App().frmProcess;
+    const std::string text =
+        ExportText(TheDivision(), proc ? proc->GridRows() : std::vector<std::vector<std::string>>{},
+                   static_cast<ExportWhat>(RadioGroup1->ItemIndex()), {FromDate, ToDate});
+    const Outcome written = SaveFileBytes(QFile::encodeName(*path).toStdString(), text);
+    if (!written) {
+        platform::ShowMessage(platform::MsgKind::Error, QString::fromStdString(written.message()));
+        return;
+    }
+    accept();
+}

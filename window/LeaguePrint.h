@@ -1,0 +1,40 @@
+// The league table printout: the table as the grid shows it, on one page, in the printer's
+// device pixels.
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace platform {
+class Canvas;
+}
+
+struct LeaguePrintout {
+    QString TableName;
+    QString DateText;                // today's date as the short date pattern writes it
+    std::vector<QStringList> Cells;  // the grid's rows 0..TeamCount, every row all columns
+    int Relegated = 0;
+    bool ShortTab = false;   // the short form: no "Home"/"Away" box
+    bool Predicted = false;  // "Played+Predicted": the note under the table
+};
+
+// The layout quantities, computed once per printout; all divisions truncate.
+struct LeaguePrintLayout {
+    int W = 0;       // table width, 80 % of the page width
+    int X0 = 0;      // the table's left edge, centred
+    int H = 0;       // 80 % of the page height
+    int RowH = 0;    // row height: 27 rows fill H
+    int Pad = 0;     // a row's top edge to its text
+    int TableH = 0;  // header row and one row per team
+    int NameW = 0;   // the team-name column
+    int ColW = 0;    // the position column and every numeric column
+    int Top = 0;     // the ruled table's top edge
+};
+LeaguePrintLayout LayOutLeaguePrint(QSize page, int teamCount, int columns, int titleHeight,
+                                    bool shortTab);
+
+// Draws the title line, the ruled table with its cells, the "Home"/"Away" box of the long form
+// and the note on predicted results on one page of the given printable size.
+void DrawLeaguePrintout(platform::Canvas& canvas, QSize page, const LeaguePrintout& printout);
