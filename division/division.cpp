@@ -352,6 +352,3 @@ Outcome SaveDivision(const std::string& path, const Division& div) {
     return WriteFileSafely(path, EncodeDivision(div));
 }
 
-Outcome SaveFileBytes(const std::string& path, std::string_view bytes) {
-    return WriteFileSafely(path, bytes);
-}

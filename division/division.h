@@ -149,10 +149,6 @@ Outcome SaveDivision(const std::string& path, const Division& div);
 // The bytes SaveDivision writes.
 std::string EncodeDivision(const Division& div);
 
-// Creates or replaces the file with bytes in the same way: on any failure the old file stays
-// as it was and the outcome carries the system's error text.
-Outcome SaveFileBytes(const std::string& path, std::string_view bytes);
-
 // The size of a version-4 file of the division.
 inline constexpr int DivisionFileSize(int teams, int matches) {
     return HeaderSize + TeamRecSize * teams + MatchRecSize * matches;

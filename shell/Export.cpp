@@ -12,11 +12,12 @@
 #include <optional>
 
 #include "division/dates.h"
+#include "division/appdir.h"
 #include "division/division.h"
+#include "division/savefile.h"
 #include "platform/platform.h"
 #include "results/Seldate.h"
 #include "shell/Icon.h"
-#include "shell/appdir.h"
 #include "shell/exporttext.h"
 #include "shell/forms.h"
 
@@ -136,7 +137,7 @@ void TfrmExport::btnExportClick() {
     const std::string text =
         ExportText(TheDivision(), proc ? proc->GridRows() : std::vector<std::vector<std::string>>{},
                    static_cast<ExportWhat>(RadioGroup1->ItemIndex()), {FromDate, ToDate});
-    const Outcome written = SaveFileBytes(QFile::encodeName(*path).toStdString(), text);
+    const Outcome written = WriteFileSafely(QFile::encodeName(*path).toStdString(), text);
     if (!written) {
         platform::ShowMessage(platform::MsgKind::Error, QString::fromStdString(written.message()));
         return;

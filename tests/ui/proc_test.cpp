@@ -755,18 +755,22 @@ TEST_F(ProcTest, TabLeavesTheGridAndVisitsTheControlsTopToBottom) {
             {p.btnDivDate, "btnDivDate"},
             {p.SpinButton1Up, "SpinButton1Up"},
             {p.SpinButton1Down, "SpinButton1Down"},
+            {p.btnExport, "btnExport"},
             {p.btnGrid, "btnGrid"},
+            {p.btnPrint, "btnPrint"},
             {p.btnExit1, "btnExit1"},
             {p.TabSet1, "TabSet1"},
         };
         p.DivTable->setFocus();
-        EXPECT_EQ(TabVisits(p, names, 9),
+        EXPECT_EQ(TabVisits(p, names, 11),
                   Names({"Played Games", "Home and Away", "btnDivDate", "SpinButton1Up",
-                         "SpinButton1Down", "btnGrid", "btnExit1", "TabSet1", "DivTable"}));
+                         "SpinButton1Down", "btnExport", "btnGrid", "btnPrint", "btnExit1",
+                         "TabSet1", "DivTable"}));
         // The choices made are the ones Tab stops at.
         Click(p.RadioGroup2->Button(2));
         p.DivTable->setFocus();
-        EXPECT_EQ(TabVisits(p, names, 3, true), Names({"TabSet1", "btnExit1", "btnGrid"}));
+        EXPECT_EQ(TabVisits(p, names, 5, true),
+                  Names({"TabSet1", "btnExit1", "btnPrint", "btnGrid", "btnExport"}));
         EXPECT_EQ(TabVisits(p, names, 6, true),
                   Names({"SpinButton1Down", "SpinButton1Up", "btnDivDate", "Away Only",
                          "Played Games", "DivTable"}));
