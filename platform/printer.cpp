@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "platform/platform.h"
+
 namespace platform {
 namespace {
 
@@ -83,6 +85,19 @@ PrinterService* printer = nullptr;
 
 void InstallPrinter(PrinterService* service) { printer = service; }
 PrinterService& Printer() { return printer ? *printer : RealPrinter(); }
+
+bool PrintDocument(const QString& title, const std::function<void(PrintJob&)>& draw) {
+    bool printed = false;
+    {
+        const BusyCursor busy;
+        if (std::unique_ptr<PrintJob> job = Printer().Begin(title)) {
+            draw(*job);
+            printed = job->End();
+        }
+    }
+    if (!printed) ShowMessage(MsgKind::Error, QString::fromLatin1(PrintFailedMessage));
+    return printed;
+}
 
 std::unique_ptr<PrinterService> MakePdfPrinter(const QString& path) {
     return std::make_unique<PdfPrinter>(path);

@@ -5,6 +5,7 @@
 
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "platform/canvas.h"
@@ -42,6 +43,11 @@ inline constexpr char PrintFailedMessage[] = "The document could not be printed"
 // Installing nullptr puts the real printer back.
 void InstallPrinter(PrinterService* service);
 PrinterService& Printer();
+
+// Prints one document on the printer chosen last with the busy cursor shown: draw fills its
+// pages. When the printer cannot start or finish the document, PrintFailedMessage is shown
+// (after the cursor is restored) and the result is false.
+bool PrintDocument(const QString& title, const std::function<void(PrintJob&)>& draw);
 
 // A printer service that prints to a PDF file without a dialog, at the printer's default page
 // and resolution.

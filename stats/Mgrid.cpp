@@ -49,22 +49,6 @@ platform::FontSpec WithPoints(platform::FontSpec font, int points) {
     return font;
 }
 
-// While printing: the close button disabled and the busy cursor; both come back on every way
-// out.
-class PrintingState {
-  public:
-    explicit PrintingState(QPushButton* closeButton) : closeButton_(closeButton) {
-        closeButton_->setEnabled(false);
-    }
-    ~PrintingState() { closeButton_->setEnabled(true); }
-    PrintingState(const PrintingState&) = delete;
-    PrintingState& operator=(const PrintingState&) = delete;
-
-  private:
-    QPushButton* closeButton_;
-    platform::BusyCursor busy_;
-};
-
 }  // namespace
 
 const platform::FontSpec TfrmGrid::PaintBoxFont{
@@ -215,18 +199,12 @@ void TfrmGrid::DrawGrid(platform::Canvas& canvas, int width, int height) {
 
 void TfrmGrid::btnPrintClick() {
     if (!platform::Printer().PrintDialog(this)) return;
-    bool printed = false;
-    {
-        const PrintingState printing(btnExit);
-        if (std::unique_ptr<platform::PrintJob> job = platform::Printer().Begin(windowTitle())) {
-            platform::Canvas& canvas = job->Page();
-            canvas.SetFont(WithPoints(PaintBoxFont, NameFontPoints));
-            const QSize page = job->PageSize();
-            DrawGrid(canvas, page.width(), page.height());
-            printed = job->End();
-        }
-    }
-    if (!printed)
-        platform::ShowMessage(platform::MsgKind::Error,
-                              QString::fromLatin1(platform::PrintFailedMessage));
+    btnExit->setEnabled(false);
+    platform::PrintDocument(windowTitle(), [this](platform::PrintJob& job) {
+        platform::Canvas& canvas = job.Page();
+        canvas.SetFont(WithPoints(PaintBoxFont, NameFontPoints));
+        const QSize page = job.PageSize();
+        DrawGrid(canvas, page.width(), page.height());
+    });
+    btnExit->setEnabled(true);
 }
