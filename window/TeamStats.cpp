@@ -20,6 +20,7 @@
 #include "platform/platform.h"
 #include "shell/settings.h"
 #include "stats/Graph.h"
+#include "stats/TeamPrint.h"
 #include "window/PageParts.h"
 #include "window/Proc.h"
 
@@ -166,6 +167,7 @@ TTeamStatsPage::TTeamStatsPage(TfrmProcess& form) : form_(form) {
     connect(SelTeamList, &QComboBox::currentIndexChanged, this,
             &TTeamStatsPage::SelTeamListChange);
     connect(btnGraph, &QPushButton::clicked, this, &TTeamStatsPage::PointsGraphDblClick);
+    connect(btnTSPrint, &QPushButton::clicked, this, &TTeamStatsPage::btnTSPrintClick);
     connect(btnExit2, &QPushButton::clicked, &form_, &TfrmProcess::btnExit1Click);
 
     form_.RegisterPage(
@@ -302,4 +304,8 @@ void TTeamStatsPage::PointsGraphPaint(platform::Canvas& canvas) {
 void TTeamStatsPage::PointsGraphDblClick() {
     TfrmGraph graph(form_, SelTeamList->currentIndex(), &form_);
     platform::RunModal(graph);
+}
+
+void TTeamStatsPage::btnTSPrintClick() {
+    PrintTeamReport(this, TheDivision(), Stats, GameList);
 }

@@ -86,6 +86,8 @@ public:
     // Opens the graph window for the selected team (the Graph button and a double click on the
     // small graph).
     void PointsGraphDblClick();
+    // Prints the report of the team last shown.
+    void btnTSPrintClick();
 
     // Fills the team list from the division's names, keeping the selected item; the page's
     // statistics are not recomputed (entering the page does that).

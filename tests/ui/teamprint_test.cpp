@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "platform/printer.h"
 #include "platform/testing/doubles.h"
 #include "stats/teamstats.h"
+#include "stats_fixture.h"
+#include "window/TeamStats.h"
 
 using platform::MsgKind;
 using platform::testing::FixedDateFormat;
@@ -243,6 +246,38 @@ TEST_F(TeamPrintTest, CancelPrintsNothingAndFailuresAreReported) {
     // No team computed yet: nothing to print.
     PrintTeamReport(nullptr, *div, TTeamStats{}, TGameList{});
     EXPECT_EQ(messages.Beeps(), 1);
+}
+
+// The page's Print button prints the team last shown on the page.
+class TeamPrintButtonTest : public statsui::StatsPageTest {};
+
+TEST_F(TeamPrintButtonTest, PrintsTheTeamShownOnThePage) {
+    auto div = statsui::NewDivision({"Albion", "City", "Rovers"});
+    statsui::Record(*div, 2, 1, 3, 0, Aug2);
+    statsui::Record(*div, 3, 2, 1, 1, Aug2 + 7);
+    const std::string path = Save(*div);
+    RecordingPrinter printer;
+    RecordingCursor cursor;
+    printer.ExpectDialog(false).ExpectDialog(true);
+    Open(path, [&](TfrmProcess& p) {
+        ClickTab(p, 1);
+        TTeamStatsPage& ts = *p.pageTS;
+        ts.SelTeamList->setCurrentIndex(1);
+        QTest::mouseClick(ts.btnTSPrint, Qt::LeftButton);  // cancelled
+        EXPECT_TRUE(printer.Pages().empty());
+        QTest::mouseClick(ts.btnTSPrint, Qt::LeftButton);
+        ASSERT_EQ(printer.Pages().size(), 1u);
+        QStringList texts;
+        for (const Op& op : printer.Pages()[0]->Texts()) texts << op.Text;
+        EXPECT_EQ(texts.front(), "Stats League - City");
+        EXPECT_TRUE(texts.contains("    Home : 3 (Albion)"));
+        EXPECT_EQ(texts.mid(texts.size() - 8),
+                  (QStringList{"8/2/03", "City", " 3-0", "Albion", "8/9/03", "Rovers", " 1-1",
+                               "City"}));
+        EXPECT_EQ(cursor.BusyTimes(), 1);
+        EXPECT_FALSE(cursor.Busy());
+        Exit(p);
+    });
 }
 
 }  // namespace
