@@ -153,7 +153,7 @@ TTeamStatsPage::TTeamStatsPage(TfrmProcess& form) : form_(form) {
     GamesGrid->setSelectionMode(QAbstractItemView::NoSelection);
     GamesGrid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     GamesGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    GamesGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    GamesGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     GamesGrid->setColumnCount(5);
     for (int c = 0; c < 5; ++c) GamesGrid->setColumnWidth(c, GamesColumnWidths[c] + GridLine);
     GamesGrid->setRowCount(1);

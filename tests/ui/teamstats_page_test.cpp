@@ -116,6 +116,20 @@ TEST_F(TeamStatsPageTest, EnteringThePageShowsTheSelectedTeam) {
     });
 }
 
+TEST_F(TeamStatsPageTest, TheTableCountsGamesUpToTodayAndTheStatisticsEveryGame) {
+    auto div = NewDivision({"Albion", "City", "Rovers", "United"});
+    Record(*div, Albion, City, 0, 1, Day(2004, 5, 2));  // the day after today
+    const std::string path = Save(*div);
+    Open(path, [&](TfrmProcess& p) {
+        ASSERT_EQ(p.Table().TableOrder[1], City);  // the league table counts it
+        ClickTab(p, 1);
+        EXPECT_EQ(p.Table().TableOrder[1], Albion);
+        EXPECT_EQ(p.pageTS->GameListCount(), 1);
+        EXPECT_EQ(p.pageTS->lblLost->text(), "1");
+        Exit(p);
+    });
+}
+
 TEST_F(TeamStatsPageTest, SmallGraphColumnsOnTheRecordingCanvas) {
     const std::string path = Save(*Season());
     Open(path, [&](TfrmProcess& p) {
