@@ -149,6 +149,7 @@ TTeamStatsPage::TTeamStatsPage(TfrmProcess& form) : form_(form) {
     GamesGrid->verticalHeader()->setDefaultSectionSize(GridRowHeight + GridLine);
     GamesGrid->setShowGrid(true);
     GamesGrid->setWordWrap(false);
+    GamesGrid->setTabKeyNavigation(false);  // Tab goes on to the buttons
     GamesGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GamesGrid->setSelectionMode(QAbstractItemView::NoSelection);
     GamesGrid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);

@@ -284,6 +284,22 @@ TEST_F(TeamStatsPageTest, GraphButtonAndDoubleClickOpenTheGraphForTheSelectedTea
     });
 }
 
+TEST_F(TeamStatsPageTest, TabVisitsEveryControlInTurn) {
+    const std::string path = Save(*Season());
+    Open(path, [&](TfrmProcess& p) {
+        TTeamStatsPage& ts = *p.pageTS;
+        QApplication::setActiveWindow(&p);
+        ClickTab(p, 1);
+        ASSERT_EQ(QApplication::focusWidget(), ts.SelTeamList);
+        for (QWidget* next : std::vector<QWidget*>{ts.GamesGrid, ts.btnGraph, ts.btnTSPrint,
+                                                   ts.btnExit2}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), next);
+        }
+        Exit(p);
+    });
+}
+
 TEST_F(TeamStatsPageTest, LayoutFollowsTheWindowHeight) {
     const std::string path = Save(*Season());
     Open(path, [&](TfrmProcess& p) {
