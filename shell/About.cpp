@@ -41,7 +41,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel2->setGeometry(8, 74, 266, 79);
     const Qt::Alignment centred = Qt::AlignCenter;
-    lblTitle = MakeLabel(Panel2, QStringLiteral("Football Tablewick for Windows"),
+    lblTitle = MakeLabel(Panel2, QStringLiteral("Football Tablewick for Linux"),
                          QRect(2, 4, 262, 16), centred);
     lblBy = MakeLabel(Panel2, QStringLiteral("By"), QRect(2, 22, 262, 16), centred);
     lblAuthor = MakeLabel(Panel2, QStringLiteral("The Tablewick developers"),

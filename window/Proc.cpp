@@ -63,8 +63,9 @@ TfrmProcess::TRadioGroup::TRadioGroup(const QString& caption, const QStringList&
         group_->addButton(button, i);
         layout->addWidget(button);
     }
-    connect(group_, &QButtonGroup::idClicked, this, [this](int) {
-        if (OnClick) OnClick();
+    // The handler runs when the choice changes: a click on the item already chosen does nothing.
+    connect(group_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked && !settingIndex_ && OnClick) OnClick();
     });
 }
 
@@ -73,7 +74,9 @@ int TfrmProcess::TRadioGroup::ItemIndex() const {
 }
 
 void TfrmProcess::TRadioGroup::SetItemIndex(int index) {
+    settingIndex_ = true;
     if (QAbstractButton* button = group_->button(index)) button->setChecked(true);
+    settingIndex_ = false;
 }
 
 QRadioButton* TfrmProcess::TRadioGroup::Button(int index) const {
@@ -90,6 +93,8 @@ TfrmProcess::TfrmProcess(QWidget* parent) : QDialog(parent) {
     setSizeGripEnabled(false);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     resize(624, 494);
+    // Smaller, the numeric columns and the right-hand panels no longer fit.
+    setMinimumSize(624, 494);
 
     Notebook1 = new QStackedWidget(this);
     TabSet1 = new TabSetBar(this);

@@ -78,10 +78,12 @@ public:
         void SetItemIndex(int index);
         QRadioButton* Button(int index) const;
         int Count() const;
+        // Runs when the user changes the choice (a click or an arrow key on another item).
         std::function<void()> OnClick;
 
     private:
         QButtonGroup* group_;
+        bool settingIndex_ = false;
     };
 
     // The state of the pages that the window's guards read. SortRulesEdited: the Sort Order

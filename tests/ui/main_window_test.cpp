@@ -528,9 +528,10 @@ TEST_F(MainWindowTest, AboutBoxShowsTheProgramAndClosesWithOk) {
         QStringList texts;
         for (const QLabel* label : box.findChildren<QLabel*>())
             if (!label->text().isEmpty()) texts << label->text();
-        for (const char* line : {"Tablewick", "Version 1.4", "Football Tablewick for Windows",
+        for (const char* line : {"Tablewick", "Version 1.4", "Football Tablewick for Linux",
                                  "By"})
             EXPECT_TRUE(texts.contains(line)) << line;
+        EXPECT_TRUE(texts.filter("Windows").isEmpty()) << texts.join('|').toStdString();
         EXPECT_FALSE(box.ProgramIcon->pixmap().isNull());
         EXPECT_EQ(box.ProgramIcon->size(), QSize(57, 57));
         QTest::mouseClick(box.OKButton, Qt::LeftButton);

@@ -425,18 +425,40 @@ TEST_F(ProcTest, LayoutFillsTheGridAtEverySize) {
             CheckLayout(p, false, 10);
             p.resize(1000, 800);
             CheckLayout(p, false, 10);
-            p.resize(700, 300);  // 240 pixels for 21 rows: the grid scrolls
+            // The rules below the window's minimum size: 240 pixels for 21 rows, the grid
+            // scrolls.
+            p.setMinimumSize(0, 0);
+            p.resize(700, 300);
             CheckLayout(p, true, 10);
-            p.resize(624, 494);
+            p.setMinimumSize(624, 494);
+            EXPECT_EQ(p.size(), QSize(700, 494));
             CheckLayout(p, false, 10);
+            p.resize(624, 494);
             Click(p.btnExit1);
         });
     }
 }
 
+TEST_F(ProcTest, TheWindowKeepsItsDesignSizeAsItsMinimum) {
+    const std::string path = Save(*NewDivision(24, {2, 4, 3}));
+    Open(path, [&](TfrmProcess& p) {
+        p.resize(300, 200);
+        EXPECT_EQ(p.size(), QSize(624, 494));
+        EXPECT_EQ(p.minimumSize(), QSize(624, 494));
+        // Still usable: every row shown, numeric columns wide enough for two digits, Exit
+        // below the cut-off controls.
+        EXPECT_FALSE(p.DivTable->verticalScrollBar()->isVisible());
+        for (int c = 2; c < p.DivTable->columnCount(); ++c)
+            EXPECT_GE(p.DivColWidth(c), QFontMetrics(p.DivTable->font()).horizontalAdvance("99"));
+        EXPECT_GE(p.btnExit1->y(), p.GroupBox10->y() + p.GroupBox10->height());
+        Click(p.btnExit1);
+    });
+}
+
 TEST_F(ProcTest, TheTitleRowStaysWhileTheTeamRowsScroll) {
     const std::string path = Save(*NewDivision(20, {2, 4, 3}));
     Open(path, [&](TfrmProcess& p) {
+        p.setMinimumSize(0, 0);  // short enough for the rows to scroll
         p.resize(624, 300);
         QApplication::processEvents();
         QTableWidget* t = p.DivTable;
@@ -528,6 +550,29 @@ TEST_F(ProcTest, GameSelectionAndTableContent) {
         Click(p.RadioGroup1->Button(0));
         EXPECT_EQ(p.CutOffDate(), d3);
         EXPECT_EQ(RowOfTeam(p, 7)[2], "0");
+        Click(p.btnExit1);
+    });
+}
+
+TEST_F(ProcTest, AClickOnTheChosenItemChangesNothing) {
+    const std::string path = Save(*EightWithResults());
+    Open(path, [&](TfrmProcess& p) {
+        for (TfrmProcess::TRadioGroup* group : {p.RadioGroup1, p.RadioGroup2}) {
+            Click(p.SpinButton1Down);
+            ASSERT_EQ(p.CutOffDate(), d2);
+            Click(group->Button(0));
+            EXPECT_TRUE(group->Button(0)->isChecked());
+            EXPECT_EQ(p.CutOffDate(), d2);
+            EXPECT_EQ(p.lbDivDate->text(), "8/9/03");
+            EXPECT_EQ(RowOfTeam(p, 2)[2], "1");
+            // An arrow key moves the choice, which runs the handler.
+            group->Button(0)->setFocus();
+            QTest::keyClick(group->Button(0), Qt::Key_Down);
+            EXPECT_EQ(group->ItemIndex(), 1);
+            EXPECT_EQ(p.CutOffDate(), group == p.RadioGroup1 ? d4 : d3);
+            Click(group->Button(0));
+            EXPECT_EQ(p.CutOffDate(), d3);
+        }
         Click(p.btnExit1);
     });
 }
