@@ -15,7 +15,6 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-#include <QValidator>
 #include <iterator>
 
 #include "division/division.h"
@@ -23,23 +22,13 @@
 #include "division/text.h"
 #include "platform/platform.h"
 #include "shell/Icon.h"
+#include "shell/NameEdit.h"
 #include "division/appdir.h"
 
 namespace {
 
 constexpr int ClientWidth = 516;
 constexpr int ClientHeight = 232;
-
-// Names the division file can hold: Windows-1252 characters, at most NameCapacity of them.
-// Anything else is refused as it is typed or pasted.
-class NameValidator final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        if (input.size() > NameCapacity || !FitsCp1252(input)) return Invalid;
-        return Acceptable;
-    }
-};
 
 // A spin edit changed by its arrows (buttons, arrow keys, wheel) only: its text cannot be typed.
 class ArrowSpinBox final : public QSpinBox {
@@ -141,8 +130,7 @@ TfrmNew::TfrmNew(QWidget* parent) : QDialog(parent) {
         layout->addSpacing(8);
 
         TableName = new QLineEdit;
-        TableName->setMaxLength(NameCapacity);
-        TableName->setValidator(new NameValidator(TableName));
+        SetUpNameEdit(*TableName);
         edtTeams = new ArrowSpinBox(8, 24, 2, 8, page);
         rbtTwo = new QRadioButton(QStringLiteral("Two"));
         rbtThree = new QRadioButton(QStringLiteral("Three"));
@@ -196,8 +184,7 @@ TfrmNew::TfrmNew(QWidget* parent) : QDialog(parent) {
         layout->addSpacing(6);
 
         Edit1 = new QLineEdit;
-        Edit1->setMaxLength(NameCapacity);
-        Edit1->setValidator(new NameValidator(Edit1));
+        SetUpNameEdit(*Edit1);
         Edit1->installEventFilter(this);
         btnAdd = new QPushButton(QStringLiteral("&Add"));
         btnAdd->setAutoDefault(false);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/testing/doubles.h"
+#include "shell/NameEdit.h"
 #include "shell/Newdiv.h"
 #include "tabchain.h"
 
@@ -31,10 +32,14 @@ void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
 // Types text character by character, also characters that have no key of their own.
 void Type(QWidget* widget, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    for (qsizetype i = 0; i < text.size();) {
+        // One key a character: both halves of a character outside the basic plane at once.
+        const qsizetype length = text.at(i).isHighSurrogate() ? 2 : 1;
+        const QString c = text.mid(i, length);
+        i += length;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, c);
         QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, c);
         QApplication::sendEvent(widget, &release);
     }
 }
@@ -514,16 +519,41 @@ TEST(NewDivisionWizard, RememberedOwnTeamLineBeyondAShorterListMeansNone) {
 }
 
 TEST(NewDivisionWizard, NamesTakeOnlyWhatTheFileCanHold) {
+    ScriptedMessages messages;
     TfrmNew w;
     w.show();
     for (QLineEdit* edit : {w.TableName, w.Edit1}) {
+        SCOPED_TRACE(edit == w.TableName ? "TableName" : "Edit1");
         edit->clear();
+        messages.ResetBeeps();
         Type(edit, QString::fromUtf8("Café €"));
-        Type(edit, QString::fromUtf8("Łódź"));  // Ł and ź have no Windows-1252 code
-        EXPECT_EQ(edit->text(), QString::fromUtf8("Café €ód")) << edit->objectName().toStdString();
+        EXPECT_EQ(messages.Beeps(), 0);
+        // Ł and ź have no Windows-1252 code: each is refused with the beep and named in the
+        // tooltip, which an accepted character puts back.
+        Type(edit, QString::fromUtf8("Ł"));
+        EXPECT_EQ(messages.Beeps(), 1);
+        EXPECT_EQ(edit->toolTip(),
+                  QString::fromUtf8("The character \"Ł\" cannot be stored in a division file"));
+        Type(edit, QString::fromUtf8("ód"));
+        EXPECT_EQ(edit->toolTip(), "");
+        Type(edit, QString::fromUtf8("ź"));
+        EXPECT_EQ(messages.Beeps(), 2);
+        EXPECT_EQ(edit->toolTip(), UnstorableCharacterMessage(QString::fromUtf8("ź")));
+        EXPECT_EQ(edit->text(), QString::fromUtf8("Café €ód"));
+        // A character outside the basic plane comes as two halves and is named whole.
+        Type(edit, QString::fromUtf8("⚽🏆"));
+        EXPECT_EQ(messages.Beeps(), 4);
+        EXPECT_EQ(edit->toolTip(), UnstorableCharacterMessage(QString::fromUtf8("🏆")));
+        EXPECT_EQ(edit->text(), QString::fromUtf8("Café €ód"));
+        // A pasted text with such a character is refused whole.
         edit->clear();
+        edit->insert(QString::fromUtf8("Łódź"));
+        EXPECT_EQ(edit->text(), "");
+        // The length limit stays silent, as before.
+        messages.ResetBeeps();
         Type(edit, QString(31, QLatin1Char('x')));
         EXPECT_EQ(edit->text().size(), 30);
+        EXPECT_EQ(messages.Beeps(), 0);
     }
 }
 

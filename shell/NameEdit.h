@@ -1,0 +1,15 @@
+// Edits that take a team or table name: at most NameCapacity characters, and only characters
+// that a division file can hold (Windows-1252). A character that cannot be stored is refused as
+// it is typed or pasted, with the beep, and the edit's tooltip says why until the next accepted
+// change.
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+
+// Makes `edit` a name edit. Call once, after giving the edit its own tooltip (if any).
+void SetUpNameEdit(QLineEdit& edit);
+
+// What the tooltip says when `character` was refused.
+QString UnstorableCharacterMessage(const QString& character);
