@@ -637,6 +637,10 @@ TEST_F(ResultPagesTest, SetDateAndTheDoubleClickShortcut) {
         Click(pr.btnPrDate);
         EXPECT_EQ(pr.PredictMatches[0], 5);
         EXPECT_EQ(grid->item(0, 0)->text(), "3/31/04");
+        // A click on the order already chosen changes nothing; choosing it again builds it.
+        Click(pr.rgSortPred->Button(2));
+        EXPECT_EQ(pr.PredictMatches[0], 5);
+        Click(pr.rgSortPred->Button(0));
         Click(pr.rgSortPred->Button(2));
         EXPECT_EQ(pr.PredictMatches[0], 4);
         EXPECT_EQ(pr.PredictMatches[5], 6);
