@@ -22,8 +22,10 @@
 #include "engine/matchdates.h"
 #include "engine/standings.h"
 #include "division/appdir.h"
+#include "shell/exporthtml.h"
 #include "shell/exporttext.h"
 #include "shell/filelist.h"
+#include "shell/settings.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ constexpr char Usage[] =
     "                           [--possible]\n"
     "  tablewick-cli export FILE [--what table|results|fixtures|all] [--from DATE] [--to DATE]\n"
     "                            [--predicted] [--home | --away] [--until DATE] [--short]\n"
-    "                            [--possible] [--output OUT]\n"
+    "                            [--possible] [--format csv|html] [--output OUT]\n"
     "  tablewick-cli --help\n"
     "\n"
     "Commands:\n"
@@ -46,7 +48,8 @@ constexpr char Usage[] =
     "           file name, a tab, table name\n"
     "  table    the league table: table name, title row and one row per position,\n"
     "           comma-delimited, one line each\n"
-    "  export   the export file (CR LF line ends) to OUT, or to standard output\n"
+    "  export   the export file (CR LF line ends), or with --format html a web page, to OUT\n"
+    "           or to standard output\n"
     "\n"
     "Options:\n"
     "  --predicted     count predicted results too (\"Played+Predicted\")\n"
@@ -61,6 +64,8 @@ constexpr char Usage[] =
     "                  (default: the first match date; today when there is none)\n"
     "  --to DATE       last match date of the exported results and fixtures\n"
     "                  (default: the latest date of any match; today when there is none)\n"
+    "  --format FORMAT csv (default) or html: one self-contained HTML page, coloured with\n"
+    "                  the settings file twick.ini beside FILE (defaults without one)\n"
     "  --output OUT    write the export to OUT\n"
     "\n"
     "DATE is YYYY-MM-DD. Dates are written in the user's short date pattern and names in UTF-8.\n"
@@ -78,6 +83,7 @@ struct Options {
     std::optional<double> From;
     std::optional<double> To;
     std::optional<std::string> Output;
+    bool Html = false;
 };
 
 struct UsageError {
@@ -159,6 +165,11 @@ Options ParseArguments(const std::vector<std::string>& args) {
             o.From = date(value());
         } else if (exporting && arg == "--to") {
             o.To = date(value());
+        } else if (exporting && arg == "--format") {
+            const std::string& text = value();
+            if (text != "csv" && text != "html")
+                throw UsageError{"--format takes csv or html, not '" + text + "'"};
+            o.Html = text == "html";
         } else if (exporting && arg == "--output") {
             o.Output = value();
         } else {
@@ -239,12 +250,23 @@ int List(const Options& o) {
     return ExitOk;
 }
 
-// The league table grid's rows 0..TeamCount for the chosen content, selection and cut-off.
-std::vector<std::vector<std::string>> Grid(const Division& div, const Options& o) {
+// The league table for the chosen content, selection and cut-off.
+LeagueTable Standings(const Division& div, const Options& o) {
     const double cutOff = o.Until ? *o.Until : BuildDateTable(div, o.Content).CutOffDate;
     LeagueTable table;
     FillTable(div, cutOff, o.Content, o.Selection, table);
-    return TableRows(div, table, o.ShortTab, o.ShowPoss);
+    return table;
+}
+
+// The league table grid's rows 0..TeamCount.
+std::vector<std::vector<std::string>> Grid(const Division& div, const Options& o) {
+    return TableRows(div, Standings(div, o), o.ShortTab, o.ShowPoss);
+}
+
+// The directory part of path, with its trailing '/'; empty for a bare name.
+std::string DirectoryOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 std::string JoinFields(const std::vector<std::string>& cp1252Fields) {
@@ -275,7 +297,20 @@ int Export(const Division& div, const std::string& divisionPath, const Options& 
     ExportRange range = DefaultExportRange(div, BuildDateTable(div, o.Content).MatchDates, Today());
     if (o.From) range.FromDate = *o.From;
     if (o.To) range.ToDate = *o.To;
-    const std::string text = ExportText(div, Grid(div, o), o.What, range);
+    std::string text;
+    if (o.Html) {
+        HtmlExport page;
+        page.What = o.What;
+        page.Range = range;
+        page.Table = Standings(div, o);
+        page.GridRows = TableRows(div, page.Table, o.ShortTab, o.ShowPoss);
+        page.Predicted = o.Content == ContentPlayedPredicted;
+        page.Colours = ReadSettings(DirectoryOf(divisionPath) + SettingsFileName);
+        page.MadeOn = Today();
+        text = ExportHtml(div, page);
+    } else {
+        text = ExportText(div, Grid(div, o), o.What, range);
+    }
     if (o.Output) {
         if (SameFile(*o.Output, divisionPath)) {
             Error(*o.Output, SameFileMessage);

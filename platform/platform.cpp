@@ -82,6 +82,23 @@ QString QtFilter(const QString& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
+// The extension each filter of "A|*.a|B|*.b" gives a name typed without one: the filter's own
+// single "*.x" pattern, else the default extension.
+QStringList FilterExtensions(const QString& filter, const QString& defaultExtension) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& pattern = parts[i + 1];
+        const QString extension = pattern.mid(2);
+        const bool simple = pattern.startsWith(QStringLiteral("*.")) && !extension.isEmpty() &&
+                            !extension.contains(QLatin1Char('*')) &&
+                            !extension.contains(QLatin1Char('?')) &&
+                            !extension.contains(QLatin1Char(';'));
+        out << (simple ? extension : defaultExtension);
+    }
+    return out;
+}
+
 class RealFileDialogs final : public FileDialogService {
 public:
     std::optional<QString> Save(QWidget* parent, const SaveDialogOptions& options) override {
@@ -89,6 +106,14 @@ public:
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(options.DefaultExtension);
+        // A name typed without an extension takes the one of the filter chosen.
+        const QStringList extensions = FilterExtensions(options.Filter, options.DefaultExtension);
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog, extensions](const QString& chosen) {
+                             const auto index = dialog.nameFilters().indexOf(chosen);
+                             if (index >= 0 && index < extensions.size())
+                                 dialog.setDefaultSuffix(extensions[index]);
+                         });
         if (!options.OverwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;

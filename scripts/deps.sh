@@ -5,7 +5,8 @@
 tablewick_run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-liberation2
     fonts-dejavu-core)
 # The tests, the benchmarks and the fuzz targets, on top.
-tablewick_test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev)
+tablewick_test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
+    libxml2-utils)
 tablewick_deps() {
     local missing=()
     local p

@@ -11,15 +11,17 @@
 #include <QToolButton>
 #include <optional>
 
-#include "division/dates.h"
 #include "division/appdir.h"
+#include "division/dates.h"
 #include "division/division.h"
 #include "division/savefile.h"
 #include "platform/platform.h"
 #include "results/Seldate.h"
 #include "shell/Icon.h"
+#include "shell/exporthtml.h"
 #include "shell/exporttext.h"
 #include "shell/forms.h"
+#include "shell/settings.h"
 
 TfrmExport::TfrmExport(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Export Table Data"));
@@ -128,15 +130,32 @@ void TfrmExport::btnExportClick() {
     platform::SaveDialogOptions options;
     options.Directory = QString::fromStdString(AppDir());
     options.DefaultExtension = QStringLiteral("csv");
-    options.Filter = QStringLiteral("CSV (comma delimited)|*.csv|TXT (text file)|*.txt");
+    options.Filter =
+        QStringLiteral("CSV (comma delimited)|*.csv|TXT (text file)|*.txt|HTML page|*.html");
     options.OverwritePrompt = true;
     const std::optional<QString> path = platform::SaveFileDialog(this, options);
     if (!path) return;
 
     const TfrmProcess* proc = App().frmProcess;
-    const std::string text =
-        ExportText(TheDivision(), proc ? proc->GridRows() : std::vector<std::vector<std::string>>{},
-                   static_cast<ExportWhat>(RadioGroup1->ItemIndex()), {FromDate, ToDate});
+    const ExportWhat what = static_cast<ExportWhat>(RadioGroup1->ItemIndex());
+    std::vector<std::vector<std::string>> rows;
+    if (proc) rows = proc->GridRows();
+    std::string text;
+    if (path->endsWith(QStringLiteral(".html"), Qt::CaseInsensitive)) {
+        HtmlExport page;
+        page.What = what;
+        page.Range = {FromDate, ToDate};
+        page.GridRows = std::move(rows);
+        if (proc) {
+            page.Table = proc->Table();
+            page.Predicted = proc->RadioGroup1->ItemIndex() == ContentPlayedPredicted;
+        }
+        page.Colours = TheSettings();
+        page.MadeOn = Today();
+        text = ExportHtml(TheDivision(), page);
+    } else {
+        text = ExportText(TheDivision(), rows, what, {FromDate, ToDate});
+    }
     const Outcome written = WriteFileSafely(QFile::encodeName(*path).toStdString(), text);
     if (!written) {
         platform::ShowMessage(platform::MsgKind::Error, QString::fromStdString(written.message()));

@@ -624,3 +624,87 @@ TEST_F(CliTest, TableFollowsHeadToHeadRules) {
                   "2,Brent,1,1,0,0,3,1,2,3", "3,Cam,1,0,1,0,1,1,0,1", "4,Dee,2,0,1,1,2,3,-1,1"}));
     EXPECT_EQ(run.Err, "");
 }
+
+namespace {
+
+// Twenty teams, the first half of the season played over 19 match days and the next ten
+// fixtures given a predicted date.
+std::unique_ptr<Division> HalfPlayedTwenty(int& played, int& dated) {
+    std::vector<std::string> names;
+    for (int t = 1; t <= 20; ++t) names.push_back("Club " + std::to_string(t));
+    names[4] = "Smith & <Sons>";
+    auto div = NewDivision("County League", names);
+    div->Header.Promoted = 2;
+    div->Header.PlayoffPlaces = 4;
+    div->Header.Relegated = 3;
+    div->Header.OwnTeam = 5;
+    played = div->MatchCount() / 2;
+    dated = 10;
+    for (int m = 1; m <= played; ++m)
+        Set(*div, m, true, m % 4, m % 3, Day(2003, 8, 2) + 7 * ((m - 1) / 10));
+    for (int m = played + 1; m <= played + dated; ++m) Set(*div, m, false, 1, 1, Day(2004, 1, 3));
+    return div;
+}
+
+std::string XPathCount(const std::string& file, const std::string& path) {
+    std::string out =
+        RunProgram("/usr/bin/xmllint", {"--xpath", "count(" + path + ")", file}, {}).Out;
+    if (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+}
+
+}  // namespace
+
+TEST_F(CliTest, HtmlPageParsesAndHoldsEveryRow) {
+    int played = 0, dated = 0;
+    const std::string file = Path("county.div");
+    ASSERT_TRUE(SaveDivision(file, *HalfPlayedTwenty(played, dated)));
+    WriteAll(Path("twick.ini"), "[Colours]\nColour1=255\n");
+    const std::string page = Path("county.html");
+    const CliRun run = Cli({"export", file, "--format", "html", "--output", page, "--predicted"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+
+    // Well-formed as XML, and the HTML parser finds nothing wrong beyond not knowing <time>.
+    const CliRun xml = RunProgram("/usr/bin/xmllint", {"--noout", page}, {});
+    EXPECT_EQ(xml.Status, 0);
+    EXPECT_EQ(xml.Err, "");
+    const CliRun html = RunProgram("/usr/bin/xmllint", {"--html", "--noout", page}, {});
+    EXPECT_EQ(html.Status, 0);
+    std::string rest;
+    for (size_t at = 0; at < html.Err.size();) {
+        const size_t end = html.Err.find('\n', at);
+        const std::string line = html.Err.substr(at, end - at);
+        if (line.find("HTML parser error") != std::string::npos &&
+            line.find("Tag time invalid") == std::string::npos)
+            rest += line + "\n";
+        at = end == std::string::npos ? html.Err.size() : end + 1;
+    }
+    EXPECT_EQ(rest, "");
+
+    EXPECT_EQ(XPathCount(page, "//table[@class='league']/thead/tr/th"), "15");
+    EXPECT_EQ(XPathCount(page, "//table[@class='league']/tbody/tr"), "20");
+    EXPECT_EQ(XPathCount(page, "//table[@class='league']/tbody/tr[@class='relegated']"), "3");
+    EXPECT_EQ(XPathCount(page, "//table[@class='league']//td[@class='own']"), "1");
+    EXPECT_EQ(XPathCount(page, "//h2[.='Match Results']/following-sibling::div[1]//tbody/tr"),
+              std::to_string(played));
+    EXPECT_EQ(XPathCount(page, "//h2[.='Match Fixtures']/following-sibling::div[1]//tbody/tr"),
+              std::to_string(dated));
+    EXPECT_EQ(XPathCount(page, "//p[@class='note']"), "1");
+    const std::string text = ReadAll(page);
+    EXPECT_NE(text.find("<td class=\"own\">Smith &amp; &lt;Sons&gt;</td>"), std::string::npos);
+    // Colour1 from the settings file beside the division, the others their defaults.
+    EXPECT_NE(text.find("tr.promoted td{background:#ff0000}"), std::string::npos);
+    EXPECT_NE(text.find("tr.playoff td{background:#00ff00}"), std::string::npos);
+}
+
+TEST_F(CliTest, FormatCsvIsTheDefaultAndOthersAreRefused) {
+    const CliRun plain = Cli({"export", season_});
+    const CliRun csv = Cli({"export", season_, "--format", "csv"});
+    EXPECT_EQ(csv.Status, 0);
+    EXPECT_EQ(csv.Out, plain.Out);
+    const CliRun wrong = Cli({"export", season_, "--format", "xml"});
+    EXPECT_EQ(wrong.Status, 2);
+    EXPECT_EQ(wrong.Err.rfind("tablewick-cli: --format takes csv or html, not 'xml'\n", 0), 0u);
+    EXPECT_EQ(Cli({"table", season_, "--format", "html"}).Status, 2);
+}

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "division/dates.h"
 #include "division/division.h"
 #include "division/fixtures.h"
 
@@ -77,5 +78,35 @@ inline std::string InChild(const std::function<std::string()>& fn, bool unprivil
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child failed";
     return result;
 }
+
+// Gives the first fixture of home against away a result (played) or a prediction with its date;
+// false when the pair has no fixture.
+inline bool SetFixture(Division& div, int home, int away, bool played, int hg, int ag,
+                       double date) {
+    for (int m = 1; m <= div.MatchCount(); ++m) {
+        TMatchRec& rec = div.Match(m);
+        if (rec.HomeTeam != home || rec.AwayTeam != away) continue;
+        rec.Played = played ? 1 : 0;
+        rec.HomeGoals = static_cast<std::uint8_t>(hg);
+        rec.AwayGoals = static_cast<std::uint8_t>(ag);
+        rec.MatchDate = date;
+        return true;
+    }
+    return false;
+}
+
+// A short date pattern in force while it lives.
+class DatePattern {
+public:
+    explicit DatePattern(const ShortDateFormat& format) : saved_(CurrentDateFormat()) {
+        SetDateFormat(format);
+    }
+    ~DatePattern() { SetDateFormat(saved_); }
+    DatePattern(const DatePattern&) = delete;
+    DatePattern& operator=(const DatePattern&) = delete;
+
+private:
+    ShortDateFormat saved_;
+};
 
 }  // namespace testutil

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "divfile_testutil.h"
 #include "division/dates.h"
 #include "division/fixtures.h"
 #include "engine/matchdates.h"
@@ -46,14 +47,7 @@ std::vector<std::vector<std::string>> Grid(const Division& div, double cutOff) {
 
 class ExportTextTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        saved_ = CurrentDateFormat();
-        SetDateFormat({"m/d/yy", '/'});
-    }
-    void TearDown() override { SetDateFormat(saved_); }
-
-  private:
-    ShortDateFormat saved_;
+    testutil::DatePattern pattern{{"m/d/yy", '/'}};
 };
 
 TEST(CsvFieldTest, QuotesOnlyFieldsThatNeedIt) {

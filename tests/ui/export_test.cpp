@@ -53,18 +53,9 @@ std::unique_ptr<Division> NewDivision(int teams) {
     return div;
 }
 
-// The first fixture of home against away, played (or predicted) with a score and a date.
 void Play(Division& div, int home, int away, int hg, int ag, double date, bool played = true) {
-    for (int m = 1; m <= div.MatchCount(); ++m) {
-        TMatchRec& rec = div.Match(m);
-        if (rec.HomeTeam != home || rec.AwayTeam != away) continue;
-        rec.Played = played ? 1 : 0;
-        rec.HomeGoals = static_cast<std::uint8_t>(hg);
-        rec.AwayGoals = static_cast<std::uint8_t>(ag);
-        rec.MatchDate = date;
-        return;
-    }
-    ADD_FAILURE() << "no fixture " << home << " v " << away;
+    EXPECT_TRUE(testutil::SetFixture(div, home, away, played, hg, ag, date))
+        << "no fixture " << home << " v " << away;
 }
 
 // Results on d1 to d3, one on the day after d3, predictions dated d3 and d4 and an undated one.
@@ -223,8 +214,9 @@ TEST_F(ExportTest, DateButtonsPickOrKeepTheirDate) {
 class ExportChoiceTest : public ExportTest {
   protected:
     std::string Export(const std::string& divPath, int choice, double from, double to,
-                       std::function<void(TfrmProcess&)> before = {}) {
-        const QString out = dir.QPath() + QStringLiteral("out.csv");
+                       std::function<void(TfrmProcess&)> before = {},
+                       const QString& name = QStringLiteral("out.csv")) {
+        const QString out = dir.QPath() + name;
         QFile::remove(out);
         saves.Expect(out);
         OpenExport(divPath, before, [&](TfrmExport& e) {
@@ -287,6 +279,19 @@ TEST_F(ExportChoiceTest, TheLastDayOfTheRangeIsIncluded) {
               std::string::npos);
 }
 
+// What tablewick-cli export writes to standard output, in the C locale (the test's pattern).
+std::string CliExport(const std::string& path, const QStringList& options) {
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& key : env.keys())
+        if (key.startsWith("LC_") || key == "LANG" || key == "LANGUAGE") env.remove(key);
+    env.insert("LC_ALL", "C");
+    cli.setProcessEnvironment(env);
+    cli.start(TABLEWICK_CLI, QStringList{"export", QString::fromStdString(path)} + options);
+    if (!cli.waitForFinished(10000) || cli.exitCode() != 0) return "<tablewick-cli failed>";
+    return cli.readAllStandardOutput().toStdString();
+}
+
 // The dialog writes the same bytes as tablewick-cli export for the same division and choices.
 TEST_F(ExportChoiceTest, SameBytesAsTheCommandLineTool) {
     auto div = SixWithResults();
@@ -314,23 +319,39 @@ TEST_F(ExportChoiceTest, SameBytesAsTheCommandLineTool) {
             if (c.Predicted) ClickRadio(p.RadioGroup1->Button(1));
         });
 
-        QProcess cli;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const QString& key : env.keys())
-            if (key.startsWith("LC_") || key == "LANG" || key == "LANGUAGE") env.remove(key);
-        env.insert("LC_ALL", "C");  // no configured pattern: m/d/yy, as the test's
-        cli.setProcessEnvironment(env);
-        QStringList args{"export", QString::fromStdString(path),
-                         "--what", c.What,
-                         "--from", "2003-08-09",
-                         "--to",   "2003-08-23"};
-        args += c.Options;
-        cli.start(TABLEWICK_CLI, args);
-        ASSERT_TRUE(cli.waitForFinished(10000));
-        EXPECT_EQ(cli.exitCode(), 0);
-        EXPECT_EQ(written, cli.readAllStandardOutput().toStdString());
+        QStringList args{"--what", c.What, "--from", "2003-08-09", "--to", "2003-08-23"};
+        EXPECT_EQ(written, CliExport(path, args + c.Options));
         EXPECT_NE(written.find("\"Caf\xc3\xa9, Town\""), std::string::npos) << written;
     }
+}
+
+// A name ending in .html, in any case, gives the web page of tablewick-cli export --format html.
+TEST_F(ExportChoiceTest, HtmlNameWritesTheWebPage) {
+    auto div = SixWithResults();
+    div->Team(3).TeamName.set("<b>Bold</b> & Co");
+    div->Header.OwnTeam = 3;
+    const std::string path = Save(*div);
+    // The foot carries the day the page was made: the test's fixed day, the tool's today.
+    auto withoutFoot = [](std::string html) {
+        const size_t foot = html.find("<p class=\"made\">");
+        return foot == std::string::npos ? html : html.substr(0, foot);
+    };
+    for (const char* name : {"page.html", "PAGE.HTML"}) {
+        SCOPED_TRACE(name);
+        const std::string written =
+            Export(path, 3, d2, d4, [&](TfrmProcess& p) { ClickRadio(p.RadioGroup1->Button(1)); },
+                   QString::fromLatin1(name));
+        ASSERT_EQ(written.rfind("<!DOCTYPE html>\n", 0), 0u) << written;
+        EXPECT_NE(written.find("Page made on <time datetime=\"2004-01-10\">1/10/04</time>"),
+                  std::string::npos);
+        EXPECT_NE(written.find("<td class=\"own\">&lt;b&gt;Bold&lt;/b&gt; &amp; Co</td>"),
+                  std::string::npos);
+        EXPECT_EQ(withoutFoot(written),
+                  withoutFoot(CliExport(path, {"--format", "html", "--predicted", "--from",
+                                               "2003-08-09", "--to", "2003-08-23"})));
+    }
+    // Any other name keeps the comma-delimited text.
+    EXPECT_EQ(Export(path, 0, d2, d4, {}, "page.htm").rfind("Test League\r\nPos,", 0), 0u);
 }
 
 TEST_F(ExportTest, CancelledSaveWritesNothingAndKeepsTheDialogOpen) {
@@ -342,7 +363,8 @@ TEST_F(ExportTest, CancelledSaveWritesNothingAndKeepsTheDialogOpen) {
         const platform::SaveDialogOptions& asked = saves.Asked().front();
         EXPECT_EQ(asked.Directory, dir.QPath());
         EXPECT_EQ(asked.DefaultExtension, "csv");
-        EXPECT_EQ(asked.Filter, "CSV (comma delimited)|*.csv|TXT (text file)|*.txt");
+        EXPECT_EQ(asked.Filter,
+                  "CSV (comma delimited)|*.csv|TXT (text file)|*.txt|HTML page|*.html");
         EXPECT_TRUE(asked.OverwritePrompt);
         Click(e.btnCancel);
     });
