@@ -776,6 +776,15 @@ TEST_F(ResultPagesTest, ScoreArrowsInTheGoalsCells) {
         EXPECT_TRUE(pr.sbScore->isHidden());
         grid->verticalScrollBar()->setValue(0);
         EXPECT_TRUE(pr.sbScore->isVisible());
+
+        // Entering the page again: the first row, scrolled into view, with the focus.
+        grid->setCurrentCell(300, 2);
+        ClickTab(p, TfrmProcess::PageLeagueTable);
+        ClickTab(p, TfrmProcess::PagePredictResults);
+        EXPECT_EQ(grid->currentRow(), 0);
+        EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), grid);
+        EXPECT_EQ(grid->item(0, 3)->text(), "4");
         messages.Expect(MsgKind::Confirmation,
                         "Table data updated ! Do you want to save the changes?", MsgResult::No);
         Click(pr.btnExit5);
