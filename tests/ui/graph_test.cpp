@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QTableWidget>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +23,8 @@
 #include "shell/settings.h"
 #include "stats/graphseries.h"
 #include "tests/core/graph_testutil.h"
+#include "tests/ui/stats_fixture.h"
+#include "window/TeamStats.h"
 #include "window/Proc.h"
 
 using graphtest::NewDivision;
@@ -459,6 +463,44 @@ TEST_F(GraphTest, NothingToPlot) {
         EXPECT_TRUE(OpsOf(canvas, OpKind::Ellipse).empty());
         EXPECT_EQ(OpsOf(canvas, OpKind::Rectangle).size(), 1u);
         EXPECT_EQ(proc.Table().TableOrder, before.TableOrder);
+    });
+}
+
+// Opened from the Team Statistics page, the graph leaves the standings of the selected team's
+// last game; the League Table page computes its own again before anything reads them.
+class GraphInDivisionWindowTest : public statsui::StatsPageTest {};
+
+TEST_F(GraphInDivisionWindowTest, TheLeagueTablePageRecomputesTheStandingsTheGraphLeft) {
+    auto div = NewDivision(8, 2, 3, 5);
+    const double d1 = statsui::Day(2003, 8, 2), d2 = statsui::Day(2003, 8, 9);
+    Record(*div, 1, 2, 1, 0, d1);  // team 1 leads after its only game ...
+    Record(*div, 5, 6, 3, 0, d2);  // ... and own team 5 after the last date
+    const std::string path = Save(*div);
+    Open(path, [&](TfrmProcess& p) {
+        ASSERT_EQ(p.Table().TableOrder[1], 5);
+        ClickTab(p, TfrmProcess::PageTeamStats);
+        p.pageTS->SelTeamList->setCurrentIndex(0);
+        modals.Expect<TfrmGraph>([&](TfrmGraph& g) {
+            g.pbGraph->repaint();
+            EXPECT_EQ(p.Table().TableOrder[1], 1);
+            // The top comparison reads the order the graph left.
+            QTest::mouseClick(g.RadioGroup1->Button(1), Qt::LeftButton);
+            EXPECT_EQ(TfrmGraph::GraphTeams[1], 1);
+            QTest::mouseClick(g.btnExit, Qt::LeftButton);
+        });
+        QTest::mouseClick(p.pageTS->btnGraph, Qt::LeftButton);
+        EXPECT_TRUE(modals.AllShown());
+        EXPECT_EQ(p.Table().TableOrder[1], 1);
+
+        ClickTab(p, TfrmProcess::PageLeagueTable);
+        EXPECT_EQ(p.Table().TableOrder[1], 5);
+        EXPECT_EQ(p.DivTable->item(1, 1)->text(), "Team 05");
+        // Row 1 is drawn in the own team's colour, as its team is.
+        RecordingCanvas canvas;
+        p.DivTableDrawCell(canvas, 1, 1, QRect(0, 0, 100, 16));
+        ASSERT_FALSE(canvas.Texts().empty());
+        EXPECT_EQ(canvas.Texts()[0].Font.Colour, platform::ToQColor(TheSettings().Colour4));
+        Exit(p);
     });
 }
 
