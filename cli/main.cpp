@@ -15,13 +15,14 @@
 #include <string_view>
 #include <vector>
 
+#include "division/appdir.h"
 #include "division/dates.h"
 #include "division/division.h"
 #include "division/ioerror.h"
 #include "division/text.h"
+#include "engine/decided.h"
 #include "engine/matchdates.h"
 #include "engine/standings.h"
-#include "division/appdir.h"
 #include "shell/exporthtml.h"
 #include "shell/exporttext.h"
 #include "shell/filelist.h"
@@ -37,7 +38,7 @@ constexpr char Usage[] =
     "Usage:\n"
     "  tablewick-cli list [DIR]\n"
     "  tablewick-cli table FILE [--predicted] [--home | --away] [--until DATE] [--short]\n"
-    "                           [--possible]\n"
+    "                           [--possible] [--status]\n"
     "  tablewick-cli export FILE [--what table|results|fixtures|all] [--from DATE] [--to DATE]\n"
     "                            [--predicted] [--home | --away] [--until DATE] [--short]\n"
     "                            [--possible] [--format csv|html] [--output OUT]\n"
@@ -59,6 +60,9 @@ constexpr char Usage[] =
     "                  (default: the latest match date)\n"
     "  --short         the short table form\n"
     "  --possible      add the possible-points column\n"
+    "  --status        add a column of the places already decided by the results:\n"
+    "                  C champions, P promoted, Q at least a play-off place, R relegated\n"
+    "                  (not with --predicted, --home, --away or --until)\n"
     "  --what WHAT     table, results, fixtures or all (default: all)\n"
     "  --from DATE     first match date of the exported results and fixtures\n"
     "                  (default: the first match date; today when there is none)\n"
@@ -79,6 +83,7 @@ struct Options {
     std::optional<double> Until;
     bool ShortTab = false;
     bool ShowPoss = false;
+    bool Status = false;
     ExportWhat What = ExportWhat::All;
     std::optional<double> From;
     std::optional<double> To;
@@ -148,6 +153,8 @@ Options ParseArguments(const std::vector<std::string>& args) {
             o.ShortTab = true;
         } else if (tableOption && arg == "--possible") {
             o.ShowPoss = true;
+        } else if (table && arg == "--status") {
+            o.Status = true;
         } else if (exporting && arg == "--what") {
             const std::string& text = value();
             if (text == "table")
@@ -178,6 +185,11 @@ Options ParseArguments(const std::vector<std::string>& args) {
     }
     if (home && away) throw UsageError{"--home and --away exclude each other"};
     o.Selection = home ? SelectionHomeOnly : away ? SelectionAwayOnly : 0;
+    // The decided places are about the real, whole season.
+    if (o.Status && (o.Content != 0 || o.Selection != 0 || o.Until))
+        throw UsageError{
+            "--status takes the table of all played games: not with --predicted, "
+            "--home, --away or --until"};
 
     if (o.Command == "list") {
         if (o.Operands.size() > 1) throw UsageError{"list takes at most one directory"};
@@ -279,8 +291,18 @@ std::string JoinFields(const std::vector<std::string>& cp1252Fields) {
 }
 
 int Table(const Division& div, const Options& o) {
+    std::vector<std::vector<std::string>> grid = Grid(div, o);
+    if (o.Status) {
+        const DecidedPlaces decided = DecidePlaces(div);
+        LeagueTable table;
+        FillTable(div, BuildDateTable(div, 0).CutOffDate, 0, 0, table);
+        grid[0].push_back("Status");
+        for (int r = 1; r < static_cast<int>(grid.size()); ++r)
+            grid[static_cast<size_t>(r)].push_back(
+                DecidedLetters(decided.Marks[table.TableOrder[static_cast<size_t>(r)]]));
+    }
     std::string text = JoinFields({div.Header.TableName.str()}) + '\n';
-    for (const std::vector<std::string>& row : Grid(div, o)) text += JoinFields(row) + '\n';
+    for (const std::vector<std::string>& row : grid) text += JoinFields(row) + '\n';
     return WriteStdout(text) ? ExitOk : ExitFailure;
 }
 
@@ -288,7 +310,8 @@ constexpr char SameFileMessage[] = "Will not overwrite the division file with th
 
 // True when both paths name one existing file.
 bool SameFile(const std::string& a, const std::string& b) {
-    struct stat sa {}, sb {};
+    struct stat sa {
+    }, sb{};
     return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
            sa.st_ino == sb.st_ino;
 }

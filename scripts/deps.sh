@@ -2,7 +2,7 @@
 # Installs the Debian packages that are missing. Sourced by scripts/run, scripts/test and
 # scripts/fuzz.
 # Building and running the program.
-tablewick_run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-liberation2
+tablewick_run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libglpk-dev fonts-liberation2
     fonts-dejavu-core)
 # The tests, the benchmarks and the fuzz targets, on top.
 tablewick_test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev

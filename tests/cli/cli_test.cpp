@@ -708,3 +708,35 @@ TEST_F(CliTest, FormatCsvIsTheDefaultAndOthersAreRefused) {
     EXPECT_EQ(wrong.Err.rfind("tablewick-cli: --format takes csv or html, not 'xml'\n", 0), 0u);
     EXPECT_EQ(Cli({"table", season_, "--format", "html"}).Status, 2);
 }
+
+// Decided places: Avon cannot be caught and Dee cannot escape; Brent and Cam, who still
+// meet, are both sure of the top three.
+// Matches: 1 A-B, 2 A-C, 3 A-D, 4 B-A, 5 B-C, 6 B-D, 7 C-A, 8 C-B, 9 C-D, 10 D-A, 11 D-B, 12 D-C.
+TEST_F(CliTest, TableStatusMarksTheDecidedPlaces) {
+    auto div = NewDivision("Sunday League", {"Avon", "Brent", "Cam", "Dee"});
+    div->Header.Promoted = 1;
+    div->Header.PlayoffPlaces = 2;
+    div->Header.Relegated = 1;
+    const int scores[12][2] = {{2, 0}, {1, 0}, {3, 0}, {0, 1}, {0, 0}, {2, 1},
+                               {0, 2}, {0, 0}, {1, 0}, {0, 4}, {0, 1}, {0, 2}};
+    for (int m = 1; m <= 12; ++m)
+        Set(*div, m, m != 8, scores[m - 1][0], scores[m - 1][1], Day(1996, 8, 10 + m));
+    const std::string path = Path("status.div");
+    ASSERT_TRUE(SaveDivision(path, *div));
+    const CliRun run = Cli({"table", path, "--short", "--status"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, Lf({"Sunday League", "Pos,Team,P,W,D,L,F,A,GD,Pts,Status",
+                           "1,Avon,6,6,0,0,13,0,13,18,CP", "2,Cam,5,2,1,2,3,3,0,7,Q",
+                           "3,Brent,5,2,1,2,3,4,-1,7,Q", "4,Dee,6,0,0,6,1,13,-12,0,R"}));
+    EXPECT_EQ(run.Err, "");
+
+    for (const char* other : {"--predicted", "--home", "--away", "--until"}) {
+        std::vector<std::string> args{"table", path, "--status", other};
+        if (std::string(other) == "--until") args.push_back("1996-08-20");
+        const CliRun refused = Cli(args);
+        EXPECT_EQ(refused.Status, 2) << other;
+        EXPECT_NE(refused.Err.find("--status takes the table of all played games"),
+                  std::string::npos)
+            << other;
+    }
+}
