@@ -114,6 +114,7 @@ public:
                              if (index >= 0 && index < extensions.size())
                                  dialog.setDefaultSuffix(extensions[index]);
                          });
+        if (!options.FileName.isEmpty()) dialog.selectFile(options.FileName);
         if (!options.OverwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;

@@ -38,6 +38,7 @@ public:
 struct SaveDialogOptions {
     QString Title;
     QString Directory;         // where the dialog starts
+    QString FileName;          // the name it suggests, if any
     QString DefaultExtension;  // without the dot: "div"
     QString Filter;            // in the form "League Division|*.div|TXT (text file)|*.txt"
     bool OverwritePrompt = true;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "shell/About.h"
 #include "shell/Icon.h"
 #include "shell/Newdiv.h"
+#include "shell/newdivfile.h"
 #include "shell/Setup.h"
 #include "division/appdir.h"
 #include "shell/forms.h"
@@ -191,8 +193,19 @@ void TfrmMain::btnOpenClick() {
 }
 
 void TfrmMain::btnNewClick() {
-    platform::RunModal(*App().frmNew);
+    TfrmNew& wizard = *App().frmNew;
+    const bool made = platform::RunModal(wizard) == QDialog::Accepted;
     UpdateFileTable();
+    // The new division is the selected line, so that Enter opens it.
+    if (!made || !IsFileInDirectory(wizard.SavedPath, AppDir())) return;
+    const std::string fileName = QFile::encodeName(QFileInfo(wizard.SavedPath).fileName()).toStdString();
+    for (int i = 0; i < ListedCount; ++i) {
+        if (DivFiles[static_cast<size_t>(i)].FileName == fileName) {
+            DivList->setCurrentRow(i);
+            DivList->setFocus();
+            break;
+        }
+    }
 }
 
 void TfrmMain::btnSetupClick() {

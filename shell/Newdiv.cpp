@@ -1,5 +1,6 @@
 #include "shell/Newdiv.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QGridLayout>
@@ -23,6 +24,7 @@
 #include "platform/platform.h"
 #include "shell/Icon.h"
 #include "shell/NameEdit.h"
+#include "shell/newdivfile.h"
 #include "division/appdir.h"
 
 namespace {
@@ -315,8 +317,16 @@ void TfrmNew::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+QString TfrmNew::SavedElsewhereMessage(const QString& path) {
+    return QStringLiteral("The division was saved as \"%1\".\n\nThe table list shows only the "
+                          "divisions in \"%2\", so it will not list this one.")
+        .arg(QDir::toNativeSeparators(path),
+             QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(AppDir()))));
+}
+
 void TfrmNew::FormShow() {
     WizardStep = 0;
+    SavedPath.clear();
     ShowPage(0);
     btnBack->setEnabled(false);
     btnFinish->setEnabled(false);
@@ -475,7 +485,8 @@ void TfrmNew::btnFinishClick() {
     BuildNewDivision(params, div);
 
     platform::SaveDialogOptions options;
-    options.Directory = QString::fromStdString(AppDir());
+    options.Directory = QFile::decodeName(QByteArray::fromStdString(AppDir()));
+    options.FileName = SuggestedDivFileName(TableName->text());
     options.DefaultExtension = QStringLiteral("div");
     options.Filter = QStringLiteral("League Division|*.div");
     options.OverwritePrompt = true;
@@ -487,6 +498,11 @@ void TfrmNew::btnFinishClick() {
         platform::ShowMessage(platform::MsgKind::Error, QString::fromStdString(saved.message()));
         return;
     }
+    SavedPath = *path;
+    // The table list shows the divisions of AppDir only: one saved elsewhere is not lost
+    // without a word.
+    if (!IsFileInDirectory(*path, AppDir()))
+        platform::ShowMessage(platform::MsgKind::Information, SavedElsewhereMessage(*path));
     accept();
 }
 

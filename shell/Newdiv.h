@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 class QLabel;
 class QLineEdit;
@@ -21,6 +22,8 @@ public:
     int WizardStep = 0;
     // The number of team names to enter, taken from page 1 when leaving it with Next.
     int RequiredTeams = 0;
+    // The file the last Finish wrote; empty until a division is written.
+    QString SavedPath;
 
     QStackedWidget* Notebook1 = nullptr;
     QPushButton* btnCancel = nullptr;
@@ -60,6 +63,8 @@ public:
     // The team list's order: case-insensitive, the exact comparison deciding between names that
     // differ only in case.
     static bool TeamNameLess(const QString& a, const QString& b);
+    // The information shown when the division was saved outside AppDir.
+    static QString SavedElsewhereMessage(const QString& path);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -36,6 +37,7 @@ namespace {
 using platform::MsgKind;
 using platform::testing::ScriptedMessages;
 using platform::testing::ScriptedModals;
+using platform::testing::ScriptedSaveDialog;
 using platform::testing::TempAppDir;
 
 void WriteFile(const std::string& path, const std::string& bytes) {
@@ -467,6 +469,46 @@ TEST_F(MainWindowTest, TheListIsRebuiltAfterTheWizardWhateverItsResult) {
     EXPECT_EQ(Lines(*main), QStringList({"Alpha", "Beta"}));
     EXPECT_EQ(FileNames(*main), (std::vector<std::string>{"a.div", "b.div"}));
     EXPECT_EQ(OpenLine(*main, 1), "b.div");
+}
+
+TEST_F(MainWindowTest, AfterFinishTheNewDivisionIsSelectedAndEnterOpensIt) {
+    WriteDivision(dir.FilePath("a.div"), "Alpha");
+    WriteDivision(dir.FilePath("c.div"), "Gamma");
+    auto main = MakeMain();
+    ScriptedSaveDialog saves;
+    // Through the real wizard, saved in AppDir as b.div.
+    modals.Expect<TfrmNew>([&](TfrmNew& w) {
+        QTest::mouseClick(w.btnNext, Qt::LeftButton);
+        QTest::keyClicks(w.TableName, "Beta");
+        QTest::mouseClick(w.btnNext, Qt::LeftButton);
+        for (const char* team : {"A", "B", "C", "D", "E", "F", "G", "H"}) {
+            QTest::keyClicks(w.Edit1, team);
+            QTest::keyClick(w.Edit1, Qt::Key_Return);
+        }
+        QTest::mouseClick(w.btnNext, Qt::LeftButton);
+        saves.Expect(dir.QPath() + "b.div");
+        QTest::mouseClick(w.btnFinish, Qt::LeftButton);
+        EXPECT_FALSE(w.isVisible());
+    });
+    QTest::mouseClick(main->btnNew, Qt::LeftButton);
+    ASSERT_TRUE(modals.AllShown());
+    EXPECT_EQ(Lines(*main), QStringList({"Alpha", "Beta", "Gamma"}));
+    EXPECT_EQ(main->DivList->currentRow(), 1);
+    EXPECT_TRUE(main->DivList->item(1)->isSelected());
+    EXPECT_EQ(main->focusWidget(), main->DivList);
+
+    int index = 0;
+    std::string file;
+    ExpectDivisionWindow(*main, index, file);
+    QTest::keyClick(main->DivList, Qt::Key_Return);
+    EXPECT_TRUE(modals.AllShown());
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(file, "b.div");
+
+    // Cancelled: the first line, as after any rebuild.
+    modals.Expect<TfrmNew>([](TfrmNew& w) { w.reject(); });
+    QTest::mouseClick(main->btnNew, Qt::LeftButton);
+    EXPECT_EQ(main->DivList->currentRow(), 0);
 }
 
 TEST_F(MainWindowTest, TheRebuildAfterTheWizardShowsItsMessagesAndCanEmptyTheList) {

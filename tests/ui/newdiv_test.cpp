@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdint>
 #include <string>
@@ -257,6 +258,7 @@ TEST(NewDivisionWizard, WholeCreationWritesTheDivisionFile) {
     ASSERT_EQ(saves.Asked().size(), 2u);
     for (const platform::SaveDialogOptions& asked : saves.Asked()) {
         EXPECT_EQ(asked.Directory, dir.QPath());
+        EXPECT_EQ(asked.FileName, "Northern League.div");
         EXPECT_EQ(asked.DefaultExtension, "div");
         EXPECT_EQ(asked.Filter, "League Division|*.div");
         EXPECT_TRUE(asked.OverwritePrompt);
@@ -486,6 +488,41 @@ TEST(NewDivisionWizard, SaveFailureIsShownAndTheWizardStaysOpen) {
     ASSERT_EQ(f.size(), 64 + 34 * 8 + 15 * 56);
     EXPECT_EQ(f.str(TeamsAt), "A");
     EXPECT_EQ(f.u8(50), 0);  // "** None **": no own team
+}
+
+TEST(NewDivisionWizard, ADivisionSavedOutsideAppDirIsAnnounced) {
+    TempAppDir dir;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    ScriptedMessages messages;
+    ScriptedSaveDialog saves;
+    TfrmNew w;
+    w.show();
+    WalkToLastPage(w, "Away 2003/04", {"H", "G", "F", "E", "D", "C", "B", "A"});
+
+    const QString path = elsewhere.path() + "/away.div";
+    saves.Expect(path);
+    messages.Expect(MsgKind::Information,
+                    "The division was saved as \"" + path +
+                        "\".\n\nThe table list shows only the divisions in \"" + dir.QPath() +
+                        "\", so it will not list this one.");
+    Click(w.btnFinish);
+    EXPECT_TRUE(messages.AllAnswered());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(saves.Asked().at(0).FileName, "Away 2003-04.div");
+    EXPECT_EQ(w.SavedPath, path);
+    EXPECT_EQ(FileBytes(path).size(), 64 + 34 * 8 + 15 * 56);
+    EXPECT_TRUE(FilesIn(dir).isEmpty());
+
+    // Saved in AppDir, through another spelling of its path: nothing to say.
+    w.show();
+    EXPECT_EQ(w.SavedPath, "");
+    WalkToLastPage(w, "Home", {"H", "G", "F", "E", "D", "C", "B", "A"});
+    saves.Expect(dir.QPath() + "./home.div");
+    Click(w.btnFinish);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(FilesIn(dir), QStringList({"home.div"}));
+    EXPECT_EQ(messages.ShownMessages().size(), 1u);
 }
 
 TEST(NewDivisionWizard, RememberedOwnTeamLineBeyondAShorterListMeansNone) {
