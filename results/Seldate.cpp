@@ -55,7 +55,8 @@ bool TwoDigitYears() {
 }  // namespace
 
 TfrmCal::TfrmCal(QWidget* parent) : QDialog(parent) {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // A pop-up: a click outside it closes it, as Escape does.
+    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     setFont(platform::UiFont(QStringLiteral("MS Sans Serif"), 11));
     setFixedSize(ClientWidth + 2 * Border, ClientHeight + 2 * Border);
 
@@ -75,8 +76,9 @@ TfrmCal::TfrmCal(QWidget* parent) : QDialog(parent) {
 
     Calendar1 = new MonthCalendar(this);
     Calendar1->setGeometry(Border, Border + ClientHeight - 93, ClientWidth, 93);
-    // The heading row always reads "Sun" to "Sat".
-    Calendar1->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The heading row shows the locale's short day names, as the caption its month names; the
+    // week starts on Sunday whatever the locale.
+    Calendar1->setLocale(QLocale());
     Calendar1->setFirstDayOfWeek(Qt::Sunday);
     Calendar1->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

@@ -14,7 +14,7 @@ class QToolButton;
 extern double PickedDate;
 
 // A month calendar in a plain pop-up. Opens on PickedDate; a click on a day (or Enter) stores
-// that day in PickedDate and closes, Escape closes with PickedDate = 0.
+// that day in PickedDate and closes, Escape or a click outside closes with PickedDate = 0.
 class TfrmCal : public QDialog {
     Q_OBJECT
 public:

@@ -336,6 +336,15 @@ void TfrmProcess::LayoutLeagueTablePage() {
         const QTableWidgetItem* item = DivTable->item(r, 1);
         if (item) widest = std::max(widest, metrics.horizontalAdvance(item->text()));
     }
+    // The own team's name is drawn bold, which may be wider.
+    const Division& div = TheDivision();
+    const int own = div.Header.OwnTeam;
+    if (own >= 1 && own <= div.TeamCount()) {
+        QFont bold = DivTable->font();
+        bold.setBold(true);
+        widest = std::max(widest, QFontMetrics(bold).horizontalAdvance(
+                                      FromCp1252(div.Team(own).TeamName.str())));
+    }
 
     LeagueGridInput in;
     in.PanelLeft = Panel1->x();
@@ -388,6 +397,14 @@ void TfrmProcess::SetUpLeagueGrid() {
     }
     for (int c = 0; c < cols; ++c)
         DivTable->item(0, c)->setText(QString::fromLatin1(titles[static_cast<size_t>(c)]));
+    // The long form repeats W D L F A for home and away games: the titles say which.
+    if (!settings.ShortTab) {
+        static const char* const hints[] = {"won", "drawn", "lost", "for", "against"};
+        for (int k = 0; k < 5; ++k) {
+            DivTable->item(0, 3 + k)->setToolTip(QStringLiteral("Home ") + QLatin1String(hints[k]));
+            DivTable->item(0, 8 + k)->setToolTip(QStringLiteral("Away ") + QLatin1String(hints[k]));
+        }
+    }
     DivTable->scrollToTop();
 }
 
@@ -457,7 +474,9 @@ void TfrmProcess::DivTableDrawCell(platform::Canvas& canvas, int col, int row, c
     }
     const bool own = row <= MaxTeams && div.Header.OwnTeam != 0 &&
                      table_.TableOrder[static_cast<size_t>(row)] == div.Header.OwnTeam;
+    // The own team is told by its text colour, and by bold type on every place colour.
     font.Colour = own ? platform::ToQColor(settings.Colour4) : QColor(Qt::black);
+    font.Bold = own;
     canvas.SetFont(font);
     canvas.SetBrush(background);
     canvas.FillRect(rect);

@@ -289,10 +289,49 @@ TEST_F(ProcTest, OwnTeamTextInItsColourAndBlackWithoutOne) {
                               r == ownRow ? platform::ToQColor(TheSettings().Colour4)
                                           : QColor(Qt::black))
                         << "row " << r << " col " << col;
+                    EXPECT_EQ(texts[0].Font.Bold, r == ownRow) << "row " << r << " col " << col;
                     EXPECT_EQ(texts[0].Font.Face, "MS Sans Serif");
                     EXPECT_EQ(texts[0].Font.PixelHeight, 11);
                 }
             }
+            Click(p.btnExit1);
+        });
+    }
+}
+
+TEST_F(ProcTest, TheOwnTeamsBoldNameFitsItsColumn) {
+    auto div = NewDivision(8, {}, 2);
+    div->Team(2).TeamName.set("mmmmmmmmmmmmmmmmmmmmmmmmmmmmmm");
+    div->Team(3).TeamName.set("Team 03 is longer than it");
+    const std::string path = Save(*div);
+    Open(path, [&](TfrmProcess& p) {
+        QFont bold = p.DivTable->font();
+        bold.setBold(true);
+        const int regular =
+            QFontMetrics(p.DivTable->font()).horizontalAdvance("mmmmmmmmmmmmmmmmmmmmmmmmmmmmmm");
+        const int boldWidth = QFontMetrics(bold).horizontalAdvance("mmmmmmmmmmmmmmmmmmmmmmmmmmmmmm");
+        // Bold is wider by more than the share of the spare width the team column may get.
+        ASSERT_GT(boldWidth - regular, p.DivTable->columnCount());
+        EXPECT_GE(p.DivColWidth(1), boldWidth + 2);
+        Click(p.btnExit1);
+    });
+}
+
+TEST_F(ProcTest, LongFormTitlesNameHomeAndAway) {
+    const std::string path = Save(*EightWithResults());
+    const QStringList hints = {"Home won", "Home drawn",  "Home lost", "Home for",
+                               "Home against", "Away won", "Away drawn", "Away lost",
+                               "Away for", "Away against"};
+    for (bool shortTab : {false, true}) {
+        TheSettings().ShortTab = shortTab;
+        Open(path, [&](TfrmProcess& p) {
+            QStringList shown;
+            for (int c = 0; c < p.DivTable->columnCount(); ++c)
+                shown << p.DivTable->item(0, c)->toolTip();
+            if (shortTab)
+                EXPECT_EQ(shown.join(QString()), QString());
+            else
+                EXPECT_EQ(shown, QStringList({"", "", ""}) + hints + QStringList({"", ""}));
             Click(p.btnExit1);
         });
     }

@@ -119,6 +119,46 @@ TEST_F(DatePickerTest, OpensOnPickedDateAsAWholeAndAClickPicksTheDay) {
     }
 }
 
+TEST_F(DatePickerTest, AClickOutsideClosesWithoutADateAsEscapeDoes) {
+    EXPECT_EQ(Pick(Day(1997, 2, 10),
+                   [&](TfrmCal& shown) {
+                       // Tab has nowhere else to go.
+                       Key(shown, Qt::Key_Tab);
+                       EXPECT_EQ(shown.focusWidget(), View(shown));
+                       QTest::mouseClick(&shown, Qt::LeftButton, {}, QPoint(-20, 40));
+                       EXPECT_FALSE(shown.isVisible());
+                   }),
+              0);
+    // A click inside, off the days, keeps it open.
+    EXPECT_EQ(Pick(Day(1997, 2, 10),
+                   [&](TfrmCal& shown) {
+                       QTest::mouseClick(&shown, Qt::LeftButton, {}, shown.Label1->geometry().center());
+                       EXPECT_TRUE(shown.isVisible());
+                       ClickDay(shown, 12);
+                   }),
+              Day(1997, 2, 12));
+}
+
+TEST_F(DatePickerTest, TheDayNamesAreTheLocalesShortNamesFromSunday) {
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::German, QLocale::Germany),
+                                  QLocale(QLocale::French, QLocale::France)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        TfrmCal picker;
+        QStringList heading, expected;
+        for (int c = 0; c < 7; ++c) {
+            heading << View(picker)->model()->index(0, c).data().toString();
+            expected << locale.dayName(c == 0 ? 7 : c, QLocale::ShortFormat);
+        }
+        EXPECT_EQ(heading, expected);
+        EXPECT_EQ(picker.Label1->text().section(' ', 0, 0),
+                  locale.standaloneMonthName(picker.Calendar1->monthShown()));
+    }
+    EXPECT_EQ(QLocale(QLocale::English, QLocale::UnitedStates).dayName(7, QLocale::ShortFormat),
+              "Sun");
+}
+
 TEST_F(DatePickerTest, NoDateToShowKeepsTheLastDateAndTodayTheFirstTime) {
     FixedToday later(1997, 3, 5);  // today when the picker is first shown
     EXPECT_EQ(Pick(0, [](TfrmCal& shown) {
