@@ -19,6 +19,7 @@
 #include "window/DivisionStats.h"
 #include "window/TeamStats.h"
 #include "window/EnterResults.h"
+#include "window/Maintenance.h"
 #include "window/PredictResults.h"
 
 const char* const TfrmProcess::PageNames[6] = {"LT", "TS", "DS", "ER", "PR", "TM"};
@@ -113,6 +114,7 @@ TfrmProcess::TfrmProcess(QWidget* parent) : QDialog(parent) {
     pageDS = new TDivisionStatsPage(*this);
     pageER = new TEnterResultsPage(*this);
     pagePR = new TPredictResultsPage(*this);
+    pageTM = new TMaintenancePage(*this);
 }
 
 TfrmProcess::~TfrmProcess() = default;

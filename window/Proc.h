@@ -24,6 +24,7 @@ class TDivisionStatsPage;
 class TTeamStatsPage;
 class TEnterResultsPage;
 class TPredictResultsPage;
+class TMaintenancePage;
 
 namespace platform {
 class Canvas;
@@ -93,6 +94,8 @@ public:
     // Stores the Sort Order page's lists into SortRules (set by that page); clears
     // SortRulesEdited unless it refuses.
     std::function<void()> SortUpdateHandler;
+    // Run after a team was renamed, so that pages holding team lists rebuild them.
+    std::function<void()> TeamsRenamed;
 
     // The results of the last FillTable and BuildDateTable.
     const LeagueTable& Table() const { return table_; }
@@ -129,6 +132,7 @@ public:
     TDivisionStatsPage* pageDS = nullptr;
     TEnterResultsPage* pageER = nullptr;
     TPredictResultsPage* pagePR = nullptr;
+    TMaintenancePage* pageTM = nullptr;
 
     // Opening and closing.
     // Loads the division and puts the window into its starting state; false (after showing

@@ -906,6 +906,11 @@ TEST_F(ProcTest, AGuardRefusesToClose) {
         // Unstorable sort rules refuse before anything else, and no save question is asked.
         p.UpdateInProgress = false;
         p.SortRulesEdited = true;
+        p.SortUpdateHandler = [] {
+            platform::ShowMessage(MsgKind::Error,
+                                  QStringLiteral("You must have at least one active sort rule"));
+        };
+        messages.Expect(MsgKind::Error, "You must have at least one active sort rule");
         Click(p.btnExit1);
         EXPECT_TRUE(p.isVisible());
 

@@ -1,0 +1,90 @@
+// The Table Maintenance page of the division window: corrects the table name, the own team,
+// the places, the recorded results, the team names and the sort rules.
+#pragma once
+
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class TfrmProcess;
+class TSortOrderTab;
+class TTabbedNotebook;
+
+class TMaintenancePage final : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMaintenancePage(TfrmProcess& frm);
+
+    // The tabs in notebook order.
+    enum Tab { TabTable = 0, TabResults = 1, TabTeams = 2, TabSortOrder = 3 };
+
+    TTabbedNotebook* TabbedNotebook1 = nullptr;
+    QFrame* Panel = nullptr;
+    QPushButton* btnExit6 = nullptr;
+
+    // "&Table"
+    QWidget* pageTable = nullptr;
+    QLabel* Label30 = nullptr;
+    QLineEdit* edtTableName = nullptr;
+    QLabel* Label31 = nullptr;
+    QListWidget* lbOwnTeam = nullptr;
+    QLabel* Label43 = nullptr;
+    QSpinBox* spPromote = nullptr;
+    QLabel* Label44 = nullptr;
+    QSpinBox* spPlayoff = nullptr;
+    QLabel* Label45 = nullptr;
+    QSpinBox* spRelagate = nullptr;
+
+    // "&Results"
+    QWidget* pageResults = nullptr;
+    QTableWidget* sgResults = nullptr;
+    QPushButton* btnChDate = nullptr;
+    QPushButton* btnChScore = nullptr;
+    QPushButton* btnRemove = nullptr;
+
+    // "Tea&ms"
+    QWidget* pageTeams = nullptr;
+    QLineEdit* edTeam = nullptr;
+    QListWidget* lbTeams = nullptr;
+    QPushButton* btnUpTeam = nullptr;
+    QPushButton* btnEdit = nullptr;
+    QLabel* lblInstructions[4] = {};
+
+    // "Sort &Order"
+    TSortOrderTab* pageSortOrder = nullptr;
+
+    // The row of lbTeams chosen for renaming, -1 when none was chosen since the page was
+    // prepared.
+    int EditTeamIndex = -1;
+
+    void SetupMaintPages();
+    bool TabbedNotebook1Change(int newTab);
+    void edtTableNameChange();
+    void lbOwnTeamClick();
+    void spPromoteChange();
+    void spPlayoffChange();
+    void spRelagateChange();
+    void btnChDateClick();
+    void btnChScoreClick();
+    void btnRemoveClick();
+    void lbTeamsDblClick();
+    void edTeamChange();
+    void btnUpTeamClick();
+
+    // The match number the current row of sgResults shows; 0 for none.
+    int SelectedMatch() const;
+
+private:
+    void CreateTableTab();
+    void CreateResultsTab();
+    void CreateTeamsTab();
+    void Layout();
+    void FillResults();
+
+    TfrmProcess& frm_;
+};

@@ -1,0 +1,84 @@
+// The Sort Order tab of the Table Maintenance page: the available and the active sort rules,
+// moved with the glyph buttons or by dragging, stored into SortRules when the tab is left.
+#pragma once
+
+#include <QListWidget>
+#include <QWidget>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QToolButton;
+class TfrmProcess;
+class TSortOrderTab;
+
+// A list of rule names whose items are dragged to the end of either list of the tab.
+class TSortList final : public QListWidget {
+public:
+    TSortList(TSortOrderTab& tab, QWidget* parent);
+    bool Dragging() const { return dragging_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void StopDragging();
+
+    TSortOrderTab& tab_;
+    QPoint pressPos_;
+    bool pressed_ = false;
+    bool dragging_ = false;
+};
+
+class TSortOrderTab final : public QWidget {
+    Q_OBJECT
+public:
+    TSortOrderTab(TfrmProcess& frm, QWidget* parent = nullptr);
+
+    QFrame* Panel = nullptr;
+    QGroupBox* GroupBoxAvail = nullptr;
+    QGroupBox* GroupBoxActive = nullptr;
+    TSortList* lbAvail = nullptr;
+    TSortList* lbActive = nullptr;
+    QToolButton* btnRight = nullptr;
+    QToolButton* btnLeft = nullptr;
+    QToolButton* btnRestore = nullptr;
+    QToolButton* btnUp = nullptr;
+    QToolButton* btnDown = nullptr;
+    QFrame* PanelInfo = nullptr;
+    QLabel* lblInfo1 = nullptr;
+    QLabel* lblInfo2 = nullptr;
+    QLabel* lblInfo3 = nullptr;
+
+    // The index of the item being dragged, -1 when the mouse was pressed on no item.
+    int DragIndex = -1;
+
+    // Both lists from SortRules; clears SortRulesEdited.
+    void FillSortLists();
+    // The active list into SortRules; refused (SortRulesEdited stays set) when it is empty.
+    void SortUpdate();
+
+    void btnUpClick();
+    void btnDownClick();
+    void btnRightClick();
+    void btnLeftClick();
+    void btnRestoreClick();
+
+    // The four drag handlers that both lists share.
+    void SortListMouseDown(TSortList& list, QPoint pos);
+    bool SortListDragOver(const QObject* source) const;
+    void SortListDragDrop(TSortList& target, TSortList& source);
+    void SortListEndDrag(TSortList& source, bool accepted);
+    // The list of this tab under a point of the screen, or nullptr.
+    TSortList* ListAt(QPoint globalPos) const;
+
+private:
+    // Moves the item at `from` of one list to the end of another (or the same) list.
+    static void MoveToEnd(QListWidget& from, int row, QListWidget& to);
+    static int SelectedRow(const QListWidget& list);
+
+    TfrmProcess& frm_;
+};
