@@ -180,6 +180,11 @@ void TMaintenancePage::CreateTeamsTab() {
     for (int i = 0; i < 4; ++i)
         lblInstructions[i] = Label(lines[i], pageTeams, {16 + (i == 0 ? 0 : 8), 214 + 20 * i});
 
+    // The keyboard follows the procedure: choose, edit, change, update.
+    QWidget::setTabOrder(lbTeams, btnEdit);
+    QWidget::setTabOrder(btnEdit, edTeam);
+    QWidget::setTabOrder(edTeam, btnUpTeam);
+
     connect(lbTeams, &QListWidget::itemDoubleClicked, this, &TMaintenancePage::lbTeamsDblClick);
     connect(btnEdit, &QPushButton::clicked, this, &TMaintenancePage::lbTeamsDblClick);
     connect(edTeam, &QLineEdit::textChanged, this, &TMaintenancePage::edTeamChange);

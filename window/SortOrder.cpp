@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStyle>
-#include <QToolButton>
+#include <QPushButton>
 #include <string>
 #include <vector>
 
@@ -86,12 +86,13 @@ constexpr int ListWidth = 121;
 constexpr int ListHeight = 105;
 constexpr int Glyph = 25;
 
-QToolButton* GlyphButton(QWidget* parent, QPoint at, Qt::ArrowType arrow, const QString& name) {
-    auto* button = new QToolButton(parent);
+QPushButton* GlyphButton(QWidget* parent, QPoint at, QStyle::StandardPixmap glyph,
+                         const QString& name) {
+    auto* button = new QPushButton(parent);
     button->setGeometry(at.x(), at.y(), Glyph, Glyph);
-    button->setArrowType(arrow);
+    button->setIcon(parent->style()->standardIcon(glyph));
     button->setAccessibleName(name);
-    button->setFocusPolicy(Qt::StrongFocus);
+    button->setAutoDefault(false);
     return button;
 }
 
@@ -121,8 +122,8 @@ TSortOrderTab::TSortOrderTab(TfrmProcess& frm, QWidget* parent) : QWidget(parent
     lbAvail->setGeometry(8, 20, ListWidth, ListHeight);
     lbAvail->setFont(listFont);
 
-    btnRight = GlyphButton(Panel, {158, 48}, Qt::RightArrow, QStringLiteral("Make active"));
-    btnLeft = GlyphButton(Panel, {158, 84}, Qt::LeftArrow, QStringLiteral("Make available"));
+    btnRight = GlyphButton(Panel, {158, 48}, QStyle::SP_ArrowRight, QStringLiteral("Make active"));
+    btnLeft = GlyphButton(Panel, {158, 84}, QStyle::SP_ArrowLeft, QStringLiteral("Make available"));
 
     GroupBoxActive = new QGroupBox(QStringLiteral("Active Rules:"), Panel);
     GroupBoxActive->setGeometry(194, 8, ListWidth + 16, ListHeight + 28);
@@ -130,11 +131,11 @@ TSortOrderTab::TSortOrderTab(TfrmProcess& frm, QWidget* parent) : QWidget(parent
     lbActive->setGeometry(8, 20, ListWidth, ListHeight);
     lbActive->setFont(listFont);
 
-    btnRestore = GlyphButton(Panel, {348, 28}, Qt::NoArrow, QStringLiteral("Undo any changes"));
-    btnRestore->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    btnRestore =
+        GlyphButton(Panel, {348, 28}, QStyle::SP_BrowserReload, QStringLiteral("Undo any changes"));
     btnRestore->setToolTip(QStringLiteral("Undo any changes"));
-    btnUp = GlyphButton(Panel, {348, 64}, Qt::UpArrow, QStringLiteral("Move up"));
-    btnDown = GlyphButton(Panel, {348, 100}, Qt::DownArrow, QStringLiteral("Move down"));
+    btnUp = GlyphButton(Panel, {348, 64}, QStyle::SP_ArrowUp, QStringLiteral("Move up"));
+    btnDown = GlyphButton(Panel, {348, 100}, QStyle::SP_ArrowDown, QStringLiteral("Move down"));
 
     PanelInfo = new QFrame(this);
     PanelInfo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -147,20 +148,22 @@ TSortOrderTab::TSortOrderTab(TfrmProcess& frm, QWidget* parent) : QWidget(parent
         QStringLiteral("There must be at least one active sort rule."),
     };
     QLabel** labels[] = {&lblInfo1, &lblInfo2, &lblInfo3};
-    int top = 6;
+    // The second line takes two rows.
+    const int tops[] = {8, 30, 68};
+    const int heights[] = {18, 34, 18};
     for (int i = 0; i < 3; ++i) {
         QLabel* label = new QLabel(infos[i], PanelInfo);
         label->setWordWrap(true);
-        label->setGeometry(8, top, 424, i == 2 ? 20 : 32);
-        top += i == 2 ? 20 : 30;
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setGeometry(8, tops[i], 424, heights[i]);
         *labels[i] = label;
     }
 
-    connect(btnUp, &QToolButton::clicked, this, &TSortOrderTab::btnUpClick);
-    connect(btnDown, &QToolButton::clicked, this, &TSortOrderTab::btnDownClick);
-    connect(btnRight, &QToolButton::clicked, this, &TSortOrderTab::btnRightClick);
-    connect(btnLeft, &QToolButton::clicked, this, &TSortOrderTab::btnLeftClick);
-    connect(btnRestore, &QToolButton::clicked, this, &TSortOrderTab::btnRestoreClick);
+    connect(btnUp, &QPushButton::clicked, this, &TSortOrderTab::btnUpClick);
+    connect(btnDown, &QPushButton::clicked, this, &TSortOrderTab::btnDownClick);
+    connect(btnRight, &QPushButton::clicked, this, &TSortOrderTab::btnRightClick);
+    connect(btnLeft, &QPushButton::clicked, this, &TSortOrderTab::btnLeftClick);
+    connect(btnRestore, &QPushButton::clicked, this, &TSortOrderTab::btnRestoreClick);
 
     frm_.SortUpdateHandler = [this] { SortUpdate(); };
 }

@@ -8,7 +8,7 @@
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QToolButton;
+class QPushButton;
 class TfrmProcess;
 class TSortOrderTab;
 
@@ -43,11 +43,11 @@ public:
     QGroupBox* GroupBoxActive = nullptr;
     TSortList* lbAvail = nullptr;
     TSortList* lbActive = nullptr;
-    QToolButton* btnRight = nullptr;
-    QToolButton* btnLeft = nullptr;
-    QToolButton* btnRestore = nullptr;
-    QToolButton* btnUp = nullptr;
-    QToolButton* btnDown = nullptr;
+    QPushButton* btnRight = nullptr;
+    QPushButton* btnLeft = nullptr;
+    QPushButton* btnRestore = nullptr;
+    QPushButton* btnUp = nullptr;
+    QPushButton* btnDown = nullptr;
     QFrame* PanelInfo = nullptr;
     QLabel* lblInfo1 = nullptr;
     QLabel* lblInfo2 = nullptr;

@@ -609,7 +609,7 @@ TEST_F(SortOrderTest, RefusedMovesOnlyBeep) {
         struct Case {
             const char* What;
             std::function<void()> Prepare;
-            QToolButton* Button;
+            QPushButton* Button;
         } const cases[] = {
             {"up with nothing selected", [] {}, s.btnUp},
             {"down with nothing selected", [] {}, s.btnDown},
