@@ -1,6 +1,7 @@
 #include "window/SortOrder.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QPushButton>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -82,8 +84,8 @@ void TSortList::StopDragging() {
 
 namespace {
 
-constexpr int ListWidth = 121;
-constexpr int ListHeight = 105;
+constexpr int MinListWidth = 121;
+constexpr int MinListHeight = 105;
 constexpr int Glyph = 25;
 
 QPushButton* GlyphButton(QWidget* parent, QPoint at, QStyle::StandardPixmap glyph,
@@ -112,34 +114,50 @@ void Fill(QListWidget& list, const std::vector<std::string>& names) {
 TSortOrderTab::TSortOrderTab(TfrmProcess& frm, QWidget* parent) : QWidget(parent), frm_(frm) {
     const QFont listFont = platform::UiFont(QStringLiteral("MS Sans Serif"), 11);
 
+    // The lists are at least as large as designed, and large enough for every rule name.
+    const QFontMetrics metrics(listFont);
+    int widest = 0;
+    for (const SortRule& rule : SortRuleTable)
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(rule.Name)));
+    const int listWidth = std::max(MinListWidth, widest + 12);
+    const int listHeight =
+        std::max(MinListHeight, static_cast<int>(SortRuleTable.size()) * (metrics.height() + 1) + 8);
+    const int boxWidth = listWidth + 16, boxHeight = listHeight + 28;
+    const int buttonsLeft = 10 + boxWidth + 8;
+    const int activeLeft = buttonsLeft + Glyph + 8;
+    const int sideLeft = activeLeft + boxWidth + 8;
+
     Panel = new QFrame(this);
     Panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel->setGeometry(8, 8, 440, 150);
+    Panel->setGeometry(8, 8, std::max(440, sideLeft + Glyph + 10), boxHeight + 17);
 
     GroupBoxAvail = new QGroupBox(QStringLiteral("Available Rules:"), Panel);
-    GroupBoxAvail->setGeometry(10, 8, ListWidth + 16, ListHeight + 28);
+    GroupBoxAvail->setGeometry(10, 8, boxWidth, boxHeight);
     lbAvail = new TSortList(*this, GroupBoxAvail);
-    lbAvail->setGeometry(8, 20, ListWidth, ListHeight);
+    lbAvail->setGeometry(8, 20, listWidth, listHeight);
     lbAvail->setFont(listFont);
 
-    btnRight = GlyphButton(Panel, {158, 48}, QStyle::SP_ArrowRight, QStringLiteral("Make active"));
-    btnLeft = GlyphButton(Panel, {158, 84}, QStyle::SP_ArrowLeft, QStringLiteral("Make available"));
+    const int middle = 8 + boxHeight / 2;
+    btnRight = GlyphButton(Panel, {buttonsLeft, middle - Glyph - 6}, QStyle::SP_ArrowRight,
+                           QStringLiteral("Make active"));
+    btnLeft = GlyphButton(Panel, {buttonsLeft, middle + 6}, QStyle::SP_ArrowLeft,
+                          QStringLiteral("Make available"));
 
     GroupBoxActive = new QGroupBox(QStringLiteral("Active Rules:"), Panel);
-    GroupBoxActive->setGeometry(194, 8, ListWidth + 16, ListHeight + 28);
+    GroupBoxActive->setGeometry(activeLeft, 8, boxWidth, boxHeight);
     lbActive = new TSortList(*this, GroupBoxActive);
-    lbActive->setGeometry(8, 20, ListWidth, ListHeight);
+    lbActive->setGeometry(8, 20, listWidth, listHeight);
     lbActive->setFont(listFont);
 
-    btnRestore =
-        GlyphButton(Panel, {348, 28}, QStyle::SP_BrowserReload, QStringLiteral("Undo any changes"));
+    btnRestore = GlyphButton(Panel, {sideLeft, 28}, QStyle::SP_BrowserReload,
+                             QStringLiteral("Undo any changes"));
     btnRestore->setToolTip(QStringLiteral("Undo any changes"));
-    btnUp = GlyphButton(Panel, {348, 64}, QStyle::SP_ArrowUp, QStringLiteral("Move up"));
-    btnDown = GlyphButton(Panel, {348, 100}, QStyle::SP_ArrowDown, QStringLiteral("Move down"));
+    btnUp = GlyphButton(Panel, {sideLeft, 64}, QStyle::SP_ArrowUp, QStringLiteral("Move up"));
+    btnDown = GlyphButton(Panel, {sideLeft, 100}, QStyle::SP_ArrowDown, QStringLiteral("Move down"));
 
     PanelInfo = new QFrame(this);
     PanelInfo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    PanelInfo->setGeometry(8, 166, 440, 92);
+    PanelInfo->setGeometry(8, Panel->y() + Panel->height() + 8, Panel->width(), 92);
     const QString infos[] = {
         QStringLiteral("The active sort rules determine the order of teams within the league "
                        "table"),
@@ -155,7 +173,7 @@ TSortOrderTab::TSortOrderTab(TfrmProcess& frm, QWidget* parent) : QWidget(parent
         QLabel* label = new QLabel(infos[i], PanelInfo);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setGeometry(8, tops[i], 424, heights[i]);
+        label->setGeometry(8, tops[i], PanelInfo->width() - 16, heights[i]);
         *labels[i] = label;
     }
 

@@ -23,6 +23,7 @@
 #include "division/dates.h"
 #include "division/division.h"
 #include "division/fixtures.h"
+#include "engine/sortrules.h"
 #include "platform/testing/doubles.h"
 #include "results/Chscore.h"
 #include "results/Seldate.h"
@@ -42,6 +43,23 @@ using platform::testing::ScriptedModals;
 using platform::testing::TempAppDir;
 
 namespace {
+
+// The names of the rules of the codes, in the order given.
+QStringList Rules(const std::string& codes) {
+    QStringList names;
+    for (char code : codes)
+        for (const SortRule& rule : SortRuleTable)
+            if (rule.Code == code) names << QString::fromLatin1(rule.Name);
+    return names;
+}
+
+// The names of the rules not among the codes, in code order.
+QStringList AvailableFor(const std::string& codes) {
+    QStringList names;
+    for (const SortRule& rule : SortRuleTable)
+        if (codes.find(rule.Code) == std::string::npos) names << QString::fromLatin1(rule.Name);
+    return names;
+}
 
 double Day(int year, int month, int day) { return TryEncodeDay(year, month, day).value(); }
 
@@ -234,7 +252,7 @@ TEST_F(MaintenanceTest, ShowingThePageFillsEveryTabAndLeavesTableChangedClear) {
         EXPECT_FALSE(tm.edTeam->isEnabled());
         EXPECT_FALSE(tm.btnUpTeam->isEnabled());
 
-        EXPECT_EQ(Items(tm.pageSortOrder->lbAvail), QStringList({"Goal difference", "Team name"}));
+        EXPECT_EQ(Items(tm.pageSortOrder->lbAvail), AvailableFor("31"));
         EXPECT_EQ(Items(tm.pageSortOrder->lbActive), QStringList({"Goals scored", "Points total"}));
 
         // Showing the page again starts over on the first tab.
@@ -530,8 +548,7 @@ TEST_F(SortOrderTest, AnEmptyActiveListIsRefusedByEveryWayOut) {
             Click(s.btnLeft);
         }
         EXPECT_EQ(s.lbActive->count(), 0);
-        EXPECT_EQ(Items(s.lbAvail),
-                  QStringList({"Points total", "Goal difference", "Goals scored", "Team name"}));
+        EXPECT_EQ(Items(s.lbAvail), AvailableFor("1234") + Rules("1234"));
         EXPECT_TRUE(p.SortRulesEdited);
 
         const QString refusal = "You must have at least one active sort rule";
@@ -555,12 +572,12 @@ TEST_F(SortOrderTest, AnEmptyActiveListIsRefusedByEveryWayOut) {
         messages.Expect(MsgKind::Error, refusal);
         Click(tm.btnExit6);
         EXPECT_TRUE(p.isVisible());
-        EXPECT_EQ(s.lbAvail->count(), 4);
+        EXPECT_EQ(s.lbAvail->count(), static_cast<int>(SortRuleTable.size()));
         EXPECT_EQ(TheDivision().Header.SortRules.str(), "1234");
         EXPECT_TRUE(messages.AllAnswered());
 
         // One rule back lets the change through and stores it.
-        ClickRow(s.lbAvail, 3);
+        ClickRow(s.lbAvail, s.lbAvail->count() - 1);
         Click(s.btnRight);
         QTest::keyClick(s.lbActive, Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_EQ(tm.TabbedNotebook1->CurrentIndex(), TMaintenancePage::TabTable);
@@ -579,9 +596,8 @@ TEST_F(SortOrderTest, RestoreAndMovesThatEndWhereTheyStartedChangeNothing) {
         EXPECT_EQ(s.btnRestore->toolTip(), "Undo any changes");
         Click(s.btnRestore);
         EXPECT_FALSE(p.SortRulesEdited);
-        EXPECT_EQ(Items(s.lbActive), QStringList({"Points total", "Goal difference",
-                                                  "Goals scored", "Team name"}));
-        EXPECT_EQ(s.lbAvail->count(), 0);
+        EXPECT_EQ(Items(s.lbActive), Rules("1234"));
+        EXPECT_EQ(Items(s.lbAvail), AvailableFor("1234"));
         ClickTab(tm, TMaintenancePage::TabTable);
         EXPECT_EQ(tm.TabbedNotebook1->CurrentIndex(), TMaintenancePage::TabTable);
 
@@ -613,7 +629,7 @@ TEST_F(SortOrderTest, RefusedMovesOnlyBeep) {
         } const cases[] = {
             {"up with nothing selected", [] {}, s.btnUp},
             {"down with nothing selected", [] {}, s.btnDown},
-            {"right with nothing available", [] {}, s.btnRight},
+            {"right with nothing selected", [] {}, s.btnRight},
             {"left with nothing selected", [] {}, s.btnLeft},
             {"up at the top", [&] { ClickRow(s.lbActive, 0); }, s.btnUp},
             {"down at the bottom", [&] { ClickRow(s.lbActive, 3); }, s.btnDown},
@@ -624,8 +640,7 @@ TEST_F(SortOrderTest, RefusedMovesOnlyBeep) {
             c.Prepare();
             Click(c.Button);
             EXPECT_EQ(messages.Beeps(), 1);
-            EXPECT_EQ(Items(s.lbActive), QStringList({"Points total", "Goal difference",
-                                                      "Goals scored", "Team name"}));
+            EXPECT_EQ(Items(s.lbActive), Rules("1234"));
             EXPECT_FALSE(p.SortRulesEdited);
         }
     });
@@ -651,8 +666,8 @@ TEST_F(SortOrderTest, DraggingAppendsToTheTargetThenDeletesFromTheSource) {
     OnPage(*div, [&](TfrmProcess& p, TMaintenancePage& tm) {
         TSortOrderTab& s = Sort(tm);
         ClickTab(tm, TMaintenancePage::TabSortOrder);
-        const QStringList active = {"Points total", "Goal difference"};
-        const QStringList avail = {"Goals scored", "Team name"};
+        const QStringList active = Rules("12");
+        const QStringList avail = AvailableFor("12");
 
         // The last rule dropped on its own list: unchanged (but edited).
         Drag(s.lbActive, 1, Inside(s.lbActive));
@@ -681,14 +696,16 @@ TEST_F(SortOrderTest, DraggingAppendsToTheTargetThenDeletesFromTheSource) {
 
         // A rule to the other list goes to its end.
         Drag(s.lbAvail, 0, Inside(s.lbActive));
-        EXPECT_EQ(Items(s.lbActive),
-                  QStringList({"Goal difference", "Points total", "Goals scored"}));
-        EXPECT_EQ(Items(s.lbAvail), QStringList({"Team name"}));
+        EXPECT_EQ(Items(s.lbActive), Rules("213"));
+        EXPECT_EQ(Items(s.lbAvail), AvailableFor("123"));
         Drag(s.lbActive, 0, Inside(s.lbAvail));
-        EXPECT_EQ(Items(s.lbAvail), QStringList({"Team name", "Goal difference"}));
+        EXPECT_EQ(Items(s.lbAvail), AvailableFor("123") + Rules("2"));
 
         // Pressed on no item, no drag starts.
-        QTest::mousePress(s.lbAvail->viewport(), Qt::LeftButton, {}, QPoint(20, 95));
+        const QRect last = s.lbAvail->visualItemRect(s.lbAvail->item(s.lbAvail->count() - 1));
+        ASSERT_LT(last.bottom() + 4, s.lbAvail->viewport()->height());
+        QTest::mousePress(s.lbAvail->viewport(), Qt::LeftButton, {},
+                          QPoint(last.center().x(), last.bottom() + 4));
         EXPECT_EQ(s.DragIndex, -1);
         QTest::mouseMove(s.lbAvail->viewport(), s.lbAvail->viewport()->mapFromGlobal(Inside(s.lbActive)));
         QTest::mouseRelease(s.lbAvail->viewport(), Qt::LeftButton, {},
