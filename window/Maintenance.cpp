@@ -9,7 +9,6 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QValidator>
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -22,9 +21,11 @@
 #include "results/Chscore.h"
 #include "results/Seldate.h"
 #include "results/takeback.h"
+#include "shell/NameEdit.h"
 #include "window/Proc.h"
 #include "window/SortOrder.h"
 #include "window/TabbedNotebook.h"
+#include "window/TeamStats.h"
 #include "window/tablelayout.h"
 
 namespace {
@@ -36,21 +37,10 @@ constexpr int MatchRole = Qt::UserRole;
 constexpr char NoTeam[] = "*** None ***";
 constexpr char NotAvailable[] = "  N/A";
 
-// Names the division file can hold: Windows-1252 characters, at most NameCapacity of them.
-// Anything else is refused as it is typed or pasted.
-class StorableNameValidator final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        return input.size() <= NameCapacity && FitsCp1252(input) ? Acceptable : Invalid;
-    }
-};
-
 QLineEdit* NameEdit(QWidget* parent, const QRect& geometry) {
     auto* edit = new QLineEdit(parent);
     edit->setGeometry(geometry);
-    edit->setMaxLength(NameCapacity);
-    edit->setValidator(new StorableNameValidator(edit));
+    SetUpNameEdit(*edit);
     return edit;
 }
 
@@ -406,6 +396,6 @@ void TMaintenancePage::btnUpTeamClick() {
     edTeam->clear();
     edTeam->setEnabled(false);
     lbTeams->setFocus();
-    if (frm_.TeamsRenamed) frm_.TeamsRenamed();
+    if (frm_.pageTS) frm_.pageTS->RebuildTeamList();
     div.TableChanged = true;
 }

@@ -94,8 +94,6 @@ public:
     // Stores the Sort Order page's lists into SortRules (set by that page); clears
     // SortRulesEdited unless it refuses.
     std::function<void()> SortUpdateHandler;
-    // Run after a team was renamed, so that pages holding team lists rebuild them.
-    std::function<void()> TeamsRenamed;
 
     // The results of the last FillTable and BuildDateTable.
     const LeagueTable& Table() const { return table_; }

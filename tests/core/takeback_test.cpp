@@ -1,10 +1,13 @@
 // Correcting recorded results: dates, scores, cancelling, and the running totals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "division/division.h"
 #include "division/fixtures.h"
+#include "results/resultentry.h"
 #include "results/takeback.h"
 
 namespace {
@@ -20,16 +23,11 @@ std::unique_ptr<Division> FourTeams(int pointsForWin = 3) {
     return div;
 }
 
-// Records hg-ag on match m with its totals, as result entry leaves them.
+// Records hg-ag on match m through result entry, as the user would.
 void Played(Division& div, int m, int hg, int ag, double date = 731000) {
-    TMatchRec& match = div.Match(m);
-    match.Played = 1;
-    match.HomeGoals = static_cast<std::uint8_t>(hg);
-    match.AwayGoals = static_cast<std::uint8_t>(ag);
-    match.MatchDate = date;
-    AddPoints(div, match.HomeTeam, match.AwayTeam, hg, ag);
-    ++div.Team(match.HomeTeam).GamesPlayed;
-    ++div.Team(match.AwayTeam).GamesPlayed;
+    const TMatchRec& match = div.Match(m);
+    ASSERT_EQ(FixtureOf(div, match.HomeTeam, match.AwayTeam), m);
+    ASSERT_EQ(RecordResult(div, match.HomeTeam, match.AwayTeam, hg, ag, date), m);
 }
 
 TEST(TakeBack, ChangeScoreTakesBackTheOldPointsAndAddsTheNew) {
@@ -97,6 +95,29 @@ TEST(TakeBack, CancelKeepsGoalsAndDateAndTakesBackTotals) {
     EXPECT_FALSE(div->TableChanged);
 }
 
+// A cancelled result is a dated prediction: result entry offers the pair again and shows the
+// cancelled score as the predicted one; recording it afresh counts it once.
+TEST(TakeBack, ACancelledResultBecomesAPredictionThatResultEntryOffers) {
+    auto div = FourTeams();
+    Played(*div, 1, 3, 0, 731005);
+    const int home = div->Match(1).HomeTeam, away = div->Match(1).AwayTeam;
+    const std::vector<int> before = OpponentsOf(*div, home);
+    EXPECT_EQ(std::count(before.begin(), before.end(), away), 0);
+
+    ASSERT_TRUE(CancelResult(*div, 1));
+    const std::vector<int> after = OpponentsOf(*div, home);
+    EXPECT_EQ(std::count(after.begin(), after.end(), away), 1);
+    ASSERT_EQ(FixtureOf(*div, home, away), 1);
+    EXPECT_EQ(PredictedResultText(div->Match(1)), "Predicted result for this match: 3-0");
+    EXPECT_EQ(UnplayedCount(*div), div->MatchCount());
+
+    ASSERT_EQ(RecordResult(*div, home, away, 1, 2, 731010), 1);
+    EXPECT_EQ(div->Team(home).TotalPoints, 0);
+    EXPECT_EQ(div->Team(away).TotalPoints, 3);
+    EXPECT_EQ(div->Team(home).GamesPlayed, 1);
+    EXPECT_EQ(div->Team(away).GamesPlayed, 1);
+}
+
 TEST(TakeBack, ChangeDateTouchesOnlyTheDate) {
     auto div = FourTeams();
     Played(*div, 3, 2, 1, 731000);
@@ -112,6 +133,7 @@ TEST(TakeBack, ChangeDateTouchesOnlyTheDate) {
 TEST(TakeBack, MatchNumbersOutsideTheDivisionChangeNothing) {
     auto div = FourTeams();
     Played(*div, 1, 1, 0);
+    div->TableChanged = false;
     for (int match : {0, -1, div->MatchCount() + 1}) {
         EXPECT_FALSE(CancelResult(*div, match));
         EXPECT_FALSE(ChangeResultScore(*div, match, 1, 1));

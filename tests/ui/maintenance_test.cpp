@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,20 +28,19 @@
 #include "platform/testing/doubles.h"
 #include "results/Chscore.h"
 #include "results/Seldate.h"
+#include "results/resultentry.h"
 #include "shell/forms.h"
 #include "shell/settings.h"
 #include "tests/core/divfile_testutil.h"
+#include "divwindow_testutil.h"
 #include "window/Maintenance.h"
 #include "window/Proc.h"
 #include "window/SortOrder.h"
 #include "window/TabbedNotebook.h"
+#include "window/TeamStats.h"
 
 using platform::MsgKind;
 using platform::MsgResult;
-using platform::testing::FixedDateFormat;
-using platform::testing::ScriptedMessages;
-using platform::testing::ScriptedModals;
-using platform::testing::TempAppDir;
 
 namespace {
 
@@ -91,18 +91,9 @@ void DoubleClick(QWidget* viewport, QPoint at) {
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
 }
 
-// Records a result with the running totals that result entry gives it.
+// Records a result through result entry, with its running totals.
 void Play(Division& div, int home, int away, int hg, int ag, double date) {
-    TMatchRec& m = div.Match(FixtureNo(div, home, away));
-    m.Played = 1;
-    m.HomeGoals = static_cast<std::uint8_t>(hg);
-    m.AwayGoals = static_cast<std::uint8_t>(ag);
-    m.MatchDate = date;
-    const int win = div.Header.PointsForWin;
-    div.Team(home).TotalPoints += hg > ag ? win : hg == ag ? 1 : 0;
-    div.Team(away).TotalPoints += ag > hg ? win : hg == ag ? 1 : 0;
-    ++div.Team(home).GamesPlayed;
-    ++div.Team(away).GamesPlayed;
+    ASSERT_GT(RecordResult(div, home, away, hg, ag, date), 0);
 }
 
 // Six teams "Team 01" to "Team 06", own team 2, 2 promoted, 1 play-off place, 3 relegated.
@@ -122,28 +113,14 @@ std::unique_ptr<Division> SixWithResults() {
     return div;
 }
 
-class MaintenanceTest : public ::testing::Test {
+class MaintenanceTest : public testutil::DivisionWindowTest {
 protected:
-    MaintenanceTest() {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        App().frmMain = nullptr;
-        App().frmCal = &cal;
-        App().frmChScore = &score;
-        App().frmProcess = &proc;
-        TheSettings() = Settings();
-    }
-    ~MaintenanceTest() override {
-        App() = savedForms;
-        TheSettings() = savedSettings;
-        QLocale::setDefault(savedLocale);
-    }
+    MaintenanceTest() { App().frmChScore = &score; }
 
     // Opens the division in the window, shows the Table Maintenance page and runs handler;
     // the window is closed afterwards without saving.
     void OnPage(const Division& div, std::function<void(TfrmProcess&, TMaintenancePage&)> handler) {
-        const std::string path = dir.FilePath("test.div");
-        ASSERT_TRUE(SaveDivision(path, div).ok());
-        modals.Expect<TfrmProcess>([&](TfrmProcess& p) {
+        Open(Save(div), [&](TfrmProcess& p) {
             ClickWindowTab(p, PageTab(p));
             ASSERT_EQ(p.CurrentPage(), TfrmProcess::PageMaintenance);
             handler(p, *p.pageTM);
@@ -156,8 +133,6 @@ protected:
             p.close();
             EXPECT_FALSE(p.isVisible());
         });
-        proc.ShowDivision(path);
-        EXPECT_TRUE(modals.AllShown());
         EXPECT_TRUE(messages.AllAnswered());
     }
 
@@ -169,7 +144,6 @@ protected:
         QTabBar* tabs = tm.TabbedNotebook1->Tabs;
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
     }
-    static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     static void ClickRow(QListWidget* list, int row) {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(row)).center());
@@ -193,16 +167,7 @@ protected:
     }
     static QString Title(TfrmProcess& p) { return p.panLeague->text(); }
 
-    QLocale savedLocale;
-    Forms savedForms = App();
-    Settings savedSettings = TheSettings();
-    TempAppDir dir;
-    FixedDateFormat format{ShortDateFormat{"m/d/yy", '/'}};
-    ScriptedMessages messages;
-    ScriptedModals modals;
-    TfrmCal cal;
     TfrmChScore score;
-    TfrmProcess proc;
 };
 
 // ---- Preparing the page -------------------------------------------------------------------
@@ -288,6 +253,7 @@ TEST_F(MaintenanceTest, TableNameIgnoresAnEmptyTextAndRetitlesWithEveryKeystroke
         // A character the division file cannot hold is refused as it is typed.
         Type(tm.edtTableName, QStringLiteral("\u0416"));
         EXPECT_EQ(tm.edtTableName->text(), typed);
+        EXPECT_EQ(messages.Beeps(), 1);
         EXPECT_EQ(tm.edtTableName->maxLength(), 30);
     });
 }
@@ -453,11 +419,10 @@ TEST_F(MaintenanceTest, CancelResultAsksThenLeavesANotAvailableRowThatOnlyBeeps)
 TEST_F(MaintenanceTest, RenamingATeam) {
     OnPage(*SixWithResults(), [&](TfrmProcess& p, TMaintenancePage& tm) {
         Division& d = TheDivision();
-        int renamed = 0;
-        p.TeamsRenamed = [&] {
-            ++renamed;
-            EXPECT_EQ(d.TeamName(3), "Team 01");  // the names are stored when the hook runs
-        };
+        // The Team Statistics page's team list follows every rename at once.
+        QComboBox* statsTeams = p.pageTS->SelTeamList;
+        const auto statsTeam = [&](int row) { return statsTeams->itemText(row); };
+        ASSERT_EQ(statsTeams->count(), 6);
         ClickTab(tm, TMaintenancePage::TabTeams);
         EXPECT_EQ(tm.lblInstructions[0]->text(), "Follow this procedure to change a team name:");
         EXPECT_EQ(tm.lblInstructions[3]->text(),
@@ -488,7 +453,7 @@ TEST_F(MaintenanceTest, RenamingATeam) {
         EXPECT_EQ(d.TeamName(3), "Team 01");
         EXPECT_EQ(d.TeamName(1), "Team 01");
         EXPECT_EQ(tm.lbTeams->item(2)->text(), "Team 01");
-        EXPECT_EQ(renamed, 1);
+        EXPECT_EQ(statsTeam(2), "Team 01");
         EXPECT_TRUE(d.TableChanged);
         EXPECT_EQ(tm.edTeam->text(), "");
         EXPECT_FALSE(tm.edTeam->isEnabled());
@@ -501,7 +466,8 @@ TEST_F(MaintenanceTest, RenamingATeam) {
         EXPECT_EQ(tm.edTeam->text(), "Team 05!");
         Click(tm.btnUpTeam);
         EXPECT_EQ(d.TeamName(5), "Team 05!");
-        EXPECT_EQ(renamed, 2);
+        EXPECT_EQ(statsTeam(4), "Team 05!");
+        EXPECT_EQ(statsTeams->count(), 6);
 
         // The own-team list and the results grid keep the old names until the page is shown
         // again; the league table shows the new ones when it is entered.
