@@ -1,5 +1,9 @@
-// Creates the long-lived windows in start-up order and runs the message loop.
+// Reads the command line, creates the long-lived windows in start-up order and runs the
+// message loop.
 #include <QApplication>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "results/Chscore.h"
 #include "results/Predict.h"
@@ -9,11 +13,42 @@
 #include "shell/Main.h"
 #include "shell/Newdiv.h"
 #include "shell/forms.h"
+#include "shell/startargs.h"
 #include "window/Proc.h"
 
+namespace {
+
+StartArgs Arguments(int argc, char** argv) {
+    return ParseStartArgs(std::vector<std::string>(argv + 1, argv + argc));
+}
+
+// Prints the usage, the version or what is wrong; the program's exit status.
+int Answer(const StartArgs& args) {
+    switch (args.What) {
+        case StartArgs::Action::Help:
+            std::fputs(StartUsage, stdout);
+            return 0;
+        case StartArgs::Action::Version:
+            std::fputs(StartVersion, stdout);
+            return 0;
+        default:
+            std::fprintf(stderr, "tablewick: %s\n\n%s", args.Message.c_str(), StartUsage);
+            return 2;
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    // --help and --version are answered before a display is needed.
+    if (const StartArgs early = Arguments(argc, argv);
+        early.What == StartArgs::Action::Help || early.What == StartArgs::Action::Version)
+        return Answer(early);
+    QApplication app(argc, argv);  // takes Qt's own options out of argv
+    const StartArgs args = Arguments(argc, argv);
+    if (args.What != StartArgs::Action::Run) return Answer(args);
     QApplication::setApplicationName(QStringLiteral("Tablewick"));
+    QApplication::setDesktopFileName(QStringLiteral("org.tablewick.Tablewick"));
     QApplication::setWindowIcon(ProgramIcon());
 
     // The main window comes first: it finds AppDir, lists the tables (showing any message of
@@ -35,5 +70,6 @@ int main(int argc, char** argv) {
     forms.frmPredict = &frmPredict;
 
     frmMain.show();
+    if (!args.File.empty()) frmMain.OpenAtStart(args.File);
     return app.exec();
 }

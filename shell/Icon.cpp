@@ -1,90 +1,59 @@
 #include "shell/Icon.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QtMath>
+#include <QString>
+#include <algorithm>
+#include <iterator>
+#include <map>
 
 namespace {
 
-// The regular pentagon of radius r around c, one corner pointing up.
-QPolygonF Pentagon(QPointF c, double r, double turnDegrees = 0) {
-    QPolygonF p;
-    for (int i = 0; i < 5; ++i) {
-        const double a = qDegreesToRadians(-90.0 + turnDegrees + 72.0 * i);
-        p << QPointF(c.x() + r * qCos(a), c.y() + r * qSin(a));
+// The program's picture at the sizes installed in the icon theme, in the resources. The files
+// are read one at a time, when a pixmap near their size is first asked for.
+constexpr int IconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// The sizes a window frame is offered; the largest file serves big pictures only.
+constexpr int FrameSizes[] = {16, 24, 32, 48, 64, 128};
+
+class ProgramIconEngine final : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int wanted = std::max(size.width(), size.height());
+        if (wanted <= 0) return {};
+        int file = IconSizes[std::size(IconSizes) - 1];
+        for (int s : IconSizes)
+            if (s >= wanted) {
+                file = s;
+                break;
+            }
+        QPixmap& loaded = loaded_[file];
+        if (loaded.isNull()) loaded.load(QStringLiteral(":/icons/tablewick-%1.png").arg(file));
+        if (loaded.size() == size) return loaded;
+        return loaded.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
-    return p;
-}
-
-// Drawn on a 64 x 64 grid and scaled.
-void DrawIcon(QPainter& p) {
-    // Green pitch with a light border.
-    p.setPen(QPen(QColor(20, 90, 30), 2));
-    p.setBrush(QColor(40, 150, 60));
-    p.drawRoundedRect(QRectF(1, 1, 62, 62), 8, 8);
-
-    // A league table: a white sheet with a blue title row and ruled lines.
-    const QRectF sheet(7, 7, 42, 36);
-    p.setPen(QPen(QColor(60, 60, 60), 1));
-    p.setBrush(Qt::white);
-    p.drawRect(sheet);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(30, 60, 200));
-    p.drawRect(QRectF(sheet.left() + 0.5, sheet.top() + 0.5, sheet.width() - 1, 7));
-    p.setBrush(QColor(255, 255, 0));  // the promotion places
-    p.drawRect(QRectF(sheet.left() + 0.5, sheet.top() + 8, sheet.width() - 1, 6.5));
-    p.setPen(QPen(QColor(120, 120, 120), 1));
-    for (double y = sheet.top() + 14.5; y < sheet.bottom(); y += 7)
-        p.drawLine(QPointF(sheet.left(), y), QPointF(sheet.right(), y));
-    for (double x : {sheet.left() + 24, sheet.left() + 33})
-        p.drawLine(QPointF(x, sheet.top() + 7.5), QPointF(x, sheet.bottom()));
-
-    // The football, in front of the sheet's lower right corner.
-    const QPointF c(42, 42);
-    const double r = 17;
-    p.setPen(QPen(Qt::black, 1.5));
-    p.setBrush(Qt::white);
-    p.drawEllipse(c, r, r);
-    QPainterPath clip;
-    clip.addEllipse(c, r - 0.75, r - 0.75);
-    p.save();
-    p.setClipPath(clip);
-    p.setBrush(Qt::black);
-    p.setPen(Qt::NoPen);
-    p.drawPolygon(Pentagon(c, 6.5));
-    // Seams from the middle patch's corners to the patches around the edge.
-    const QPolygonF inner = Pentagon(c, 6.5);
-    const QPolygonF outer = Pentagon(c, r * 0.92, 36);
-    p.setPen(QPen(Qt::black, 1.3));
-    for (int i = 0; i < 5; ++i) {
-        const QPointF corner = inner[i];
-        const QPointF dir = corner - c;
-        p.drawLine(corner, corner + dir * 0.75);
-        p.setPen(Qt::NoPen);
-        p.drawPolygon(Pentagon(outer[i], 5.0, 36));
-        p.setPen(QPen(Qt::black, 1.3));
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
-    p.restore();
-}
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int s : FrameSizes) sizes << QSize(s, s);
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
+    QString key() const override { return QStringLiteral("ProgramIconEngine"); }
+
+private:
+    std::map<int, QPixmap> loaded_;
+};
 
 }  // namespace
 
-QPixmap ProgramPixmap(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 64.0, size / 64.0);
-    DrawIcon(p);
-    return pixmap;
-}
+QPixmap ProgramPixmap(int size) { return ProgramIcon().pixmap(QSize(size, size)); }
 
-QIcon ProgramIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128}) icon.addPixmap(ProgramPixmap(size));
-    return icon;
-}
+QIcon ProgramIcon() { return QIcon(new ProgramIconEngine); }
 
 QIcon CalendarIcon() {
     QPixmap pixmap(16, 16);

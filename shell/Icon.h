@@ -1,10 +1,11 @@
-// The program's icon, drawn in code: a football over a small league table.
+// The program's icon (a football in front of a small league table, the picture installed in
+// the icon theme) and the buttons' small glyphs.
 #pragma once
 
 #include <QIcon>
 #include <QPixmap>
 
-// The icon at size x size pixels.
+// The icon at size x size pixels, scaled from the nearest installed size.
 QPixmap ProgramPixmap(int size);
 // The icon at the sizes window frames and task bars ask for.
 QIcon ProgramIcon();

@@ -13,6 +13,9 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
+#include <filesystem>
+#include <system_error>
 
 #include "division/division.h"
 #include "division/text.h"
@@ -190,6 +193,30 @@ void TfrmMain::btnOpenClick() {
     OpenIndex = ListedCount == 1 ? 1 : DivList->row(selected.front()) + 1;
     App().frmProcess->ShowDivision(AppDir() +
                                    DivFiles[static_cast<size_t>(OpenIndex - 1)].FileName);
+}
+
+void TfrmMain::OpenDivisionFile(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path wanted = std::filesystem::weakly_canonical(path, error);
+    OpenIndex = 0;
+    for (int i = 0; i < ListedCount && !error; ++i) {
+        std::error_code entryError;
+        const std::string listed = AppDir() + DivFiles[static_cast<size_t>(i)].FileName;
+        if (std::filesystem::weakly_canonical(listed, entryError) == wanted && !entryError) {
+            OpenIndex = i + 1;
+            DivList->setCurrentRow(i);
+            break;
+        }
+    }
+    DivList->setFocus();
+    App().frmProcess->ShowDivision(path);
+}
+
+void TfrmMain::OpenAtStart(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error) absolute = path;
+    QTimer::singleShot(0, this, [this, file = absolute.string()] { OpenDivisionFile(file); });
 }
 
 void TfrmMain::btnNewClick() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <string>
 #include <vector>
 
 #include "shell/filelist.h"
@@ -33,6 +34,12 @@ public:
     QPushButton* btnExit;
 
     void UpdateFileTable();
+    // Opens the division file at path (the system's bytes) in the division window as Open
+    // does, selecting its line first when it is one of the listed files.
+    void OpenDivisionFile(const std::string& path);
+    // Opens the file named on the command line once the message loop runs and this window is
+    // on show; a relative path is taken from the current directory.
+    void OpenAtStart(const std::string& path);
 
     void btnOpenClick();
     void btnNewClick();
