@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int ClientWidth = 381;
-constexpr int ClientHeight = 238;
+constexpr int ClientHeight = 262;
 constexpr int ColourBoxWidth = 81;
 constexpr int ColourItemHeight = 16;
 
@@ -92,7 +92,7 @@ TfrmSetup::TfrmSetup(QWidget* parent) : QDialog(parent) {
     RadioGroup1Items = new QButtonGroup(this);
     const QString items[4] = {QStringLiteral("&Promoted Teams"), QStringLiteral("&Teams in Playoffs"),
                               QStringLiteral("&Relegated Teams"), QStringLiteral("&Your Own Team")};
-    // Tight rows and margins: the two groups and the buttons share the 238 pixels.
+    // Tight rows and margins: the two groups and the buttons share the client height.
     auto* radios = new QVBoxLayout;
     radios->setSpacing(0);
     for (int k = 0; k < 4; ++k) {
@@ -114,11 +114,15 @@ TfrmSetup::TfrmSetup(QWidget* parent) : QDialog(parent) {
     GroupBox1 = new QGroupBox(QStringLiteral("Options"));
     cbShowPoss = new QCheckBox(QStringLiteral("&Show Possible-Points in Table"));
     cbShortTab = new QCheckBox(QStringLiteral("Short &Form Table Display"));
+    cbMarkDecided = new QCheckBox(QStringLiteral("Mark &decided places"));
+    cbMarkDecided->setToolTip(
+        QStringLiteral("Mark the teams whose place the results have already decided"));
     auto* options = new QVBoxLayout(GroupBox1);
     options->setContentsMargins(12, 2, 12, 4);
     options->setSpacing(2);
     options->addWidget(cbShowPoss);
     options->addWidget(cbShortTab);
+    options->addWidget(cbMarkDecided);
 
     btnApply = new QPushButton(StandardIcon(this, QStyle::SP_DialogOkButton), QStringLiteral("&Ok"));
     btnApply->setDefault(true);
@@ -167,6 +171,7 @@ void TfrmSetup::FormShow() {
     const Settings& settings = TheSettings();
     cbShowPoss->setChecked(settings.ShowPoss);
     cbShortTab->setChecked(settings.ShortTab);
+    cbMarkDecided->setChecked(settings.MarkDecided);
     if (RadioGroup1Items->checkedId() < 0) {
         const QSignalBlocker quiet(RadioGroup1Items);
         RadioGroup1Buttons[0]->setChecked(true);
@@ -218,6 +223,7 @@ void TfrmSetup::btnApplyClick() {
     settings.Colour4 = WorkColours[3];
     settings.ShowPoss = cbShowPoss->isChecked();
     settings.ShortTab = cbShortTab->isChecked();
+    settings.MarkDecided = cbMarkDecided->isChecked();
     const Outcome written = WriteSettings(AppDir() + SettingsFileName, settings);
     if (!written) {
         platform::ShowMessage(platform::MsgKind::Error, QString::fromStdString(written.message()));

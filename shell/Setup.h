@@ -1,4 +1,4 @@
-// The Setup dialog: the four highlight colours, chosen from a fixed palette, and the two display
+// The Setup dialog: the four highlight colours, chosen from a fixed palette, and the display
 // options of the league table. Works on copies of the colours; OK stores and writes them.
 #pragma once
 
@@ -37,6 +37,7 @@ public:
     QGroupBox* GroupBox1 = nullptr;
     QCheckBox* cbShowPoss = nullptr;
     QCheckBox* cbShortTab = nullptr;
+    QCheckBox* cbMarkDecided = nullptr;
     QPushButton* btnApply = nullptr;
     QPushButton* BitBtn1 = nullptr;
 

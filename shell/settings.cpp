@@ -22,13 +22,16 @@ struct Key {
     const char* Section;
     const char* Name;
 };
-// The six keys in the order they are written.
-constexpr std::array<Key, 6> Keys{{{"Colours", "Colour1"},
+// The keys in the order they are written. The six first are always written; MarkDecided only
+// when it is on or already in the file, so that a file of the six keys stays as it was.
+constexpr std::array<Key, 7> Keys{{{"Colours", "Colour1"},
                                    {"Colours", "Colour2"},
                                    {"Colours", "Colour3"},
                                    {"Colours", "Colour4"},
                                    {"Options", "ShowPoss"},
-                                   {"Options", "ShortTab"}}};
+                                   {"Options", "ShortTab"},
+                                   {"Options", "MarkDecided"}}};
+constexpr size_t OptionalKey = 6;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
@@ -144,9 +147,10 @@ std::optional<long long> Number(std::string_view text, const Parsed& p, const Ke
     return n;
 }
 
-std::array<std::string, 6> Values(const Settings& s) {
+std::array<std::string, Keys.size()> Values(const Settings& s) {
     return {std::to_string(s.Colour1), std::to_string(s.Colour2), std::to_string(s.Colour3),
-            std::to_string(s.Colour4), s.ShowPoss ? "1" : "0",    s.ShortTab ? "1" : "0"};
+            std::to_string(s.Colour4), s.ShowPoss ? "1" : "0",    s.ShortTab ? "1" : "0",
+            s.MarkDecided ? "1" : "0"};
 }
 
 // The whole file when it is a regular file no larger than the limit; false with errno set
@@ -230,12 +234,13 @@ Settings ParseSettings(std::string_view text) {
     colour(Keys[3], s.Colour4);
     flag(Keys[4], s.ShowPoss);
     flag(Keys[5], s.ShortTab);
+    flag(Keys[6], s.MarkDecided);
     return s;
 }
 
 std::string EditSettingsText(std::string_view text, const Settings& settings) {
     const Parsed p = Parse(text);
-    const std::array<std::string, 6> values = Values(settings);
+    const std::array<std::string, Keys.size()> values = Values(settings);
     const std::string lineEnd(p.LineEnd);
 
     // What replaces each key's value, and what is added after a line or at the end.
@@ -248,6 +253,7 @@ std::string EditSettingsText(std::string_view text, const Settings& settings) {
             valueOf[static_cast<size_t>(i)] = static_cast<int>(k);
             continue;
         }
+        if (k == OptionalKey && !settings.MarkDecided) continue;
         // After the last non-blank line of the first section of that name.
         const int section = FindSection(p, Keys[k].Section);
         if (section < 0) {

@@ -1,4 +1,4 @@
-// The six program-wide settings and the settings file "twick.ini".
+// The program-wide settings and the settings file "twick.ini".
 #pragma once
 
 #include <string>
@@ -14,6 +14,7 @@ struct Settings {
     TColor Colour4 = 255;       // own team's text: red
     bool ShowPoss = false;
     bool ShortTab = false;
+    bool MarkDecided = false;  // mark the places the results have already decided
     bool operator==(const Settings&) const = default;
 };
 
@@ -22,10 +23,10 @@ inline constexpr char SettingsFileName[] = "twick.ini";
 // The program's settings, read at start-up, changed by the Setup dialog.
 Settings& TheSettings();
 
-// Reads the six keys; a missing or unreadable file, key or value gives the default. iniPath is
+// Reads the keys; a missing or unreadable file, key or value gives the default. iniPath is
 // the system's bytes.
 Settings ReadSettings(const std::string& iniPath);
-// Writes the six keys by changing only their own lines, through the safe save. Fails with
+// Writes the keys by changing only their own lines, through the safe save. Fails with
 // "Unable to write to PATH" and the system's text on the next line; the old file is then as it
 // was.
 Outcome WriteSettings(const std::string& iniPath, const Settings& settings);
@@ -34,7 +35,7 @@ Outcome WriteSettings(const std::string& iniPath, const Settings& settings);
 // only the first section of a name counts, and the first key of a name in it; a leading UTF-8 byte-order mark
 // is skipped.
 Settings ParseSettings(std::string_view text);
-// The text with the six keys set: a key's line keeps everything but its value; a missing key is
+// The text with the keys set (MarkDecided only when on or already there): a key's line keeps everything but its value; a missing key is
 // added after the last line of its section, a missing section at the end of the file, with the
 // file's own line ends. Every other byte stays as it was.
 std::string EditSettingsText(std::string_view text, const Settings& settings);

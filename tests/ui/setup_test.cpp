@@ -71,7 +71,7 @@ TEST_F(SetupDialogTest, OpensOnPromotedWithThePaletteAndTheOptions) {
     TfrmSetup s;
     s.show();
     EXPECT_EQ(s.windowTitle(), "Setup");
-    EXPECT_EQ(s.size(), QSize(381, 238));
+    EXPECT_EQ(s.size(), QSize(381, 262));
     EXPECT_EQ(s.RadioGroup1Items->checkedId(), 0);
     EXPECT_EQ(s.ColourBox->count(), 13);
     EXPECT_EQ(s.ColourBox->width(), 81);
@@ -90,7 +90,7 @@ TEST_F(SetupDialogTest, EveryControlGetsTheRoomItAsksFor) {
     s.show();
     std::vector<QWidget*> controls(s.RadioGroup1Buttons.begin(), s.RadioGroup1Buttons.end());
     for (QWidget* w : std::initializer_list<QWidget*>{s.ColourBox, s.cbShowPoss, s.cbShortTab,
-                                                      s.btnApply, s.BitBtn1})
+                                                      s.cbMarkDecided, s.btnApply, s.BitBtn1})
         controls.push_back(w);
     for (QWidget* w : controls) {
         SCOPED_TRACE(w->metaObject()->className());
@@ -110,12 +110,12 @@ TEST_F(SetupDialogTest, TabRunsTopToBottom) {
         {s.RadioGroup1Buttons[0], "Promoted"}, {s.RadioGroup1Buttons[1], "Playoffs"},
         {s.RadioGroup1Buttons[2], "Relegated"}, {s.RadioGroup1Buttons[3], "Own"},
         {s.ColourBox, "ColourBox"},           {s.cbShowPoss, "cbShowPoss"},
-        {s.cbShortTab, "cbShortTab"},         {s.btnApply, "btnApply"},
-        {s.BitBtn1, "BitBtn1"}};
+        {s.cbShortTab, "cbShortTab"},         {s.cbMarkDecided, "cbMarkDecided"},
+        {s.btnApply, "btnApply"},             {s.BitBtn1, "BitBtn1"}};
     s.RadioGroup1Buttons[0]->setFocus();
-    EXPECT_EQ(TabVisits(s, names, 9),
+    EXPECT_EQ(TabVisits(s, names, 10),
               Names({"Playoffs", "Relegated", "Own", "ColourBox", "cbShowPoss", "cbShortTab",
-                     "btnApply", "BitBtn1", "Promoted"}));
+                     "cbMarkDecided", "btnApply", "BitBtn1", "Promoted"}));
     EXPECT_EQ(TabVisits(s, names, 2, true), Names({"BitBtn1", "btnApply"}));
 }
 
@@ -212,6 +212,44 @@ TEST_F(SetupDialogTest, OkWritesAllSixKeysAndKeepsOtherKeys) {
     for (const char* line : {"ShortTab=1", "ShowPoss=0", "Colour1=65535", "Colour2=65280",
                              "Colour3=16776960", "Colour4=255", "Zoom=3", "[Window]", "Left=40"})
         EXPECT_TRUE(ini.contains(line)) << line << " in\n" << ini.toStdString();
+}
+
+// The decided-places option is off by default and written only once it has been on, so a
+// file of the six keys is left as it was.
+TEST_F(SetupDialogTest, MarkDecidedPlacesIsStoredInTheOptions) {
+    const std::string six =
+        "[Colours]\nColour1=65535\nColour2=65280\nColour3=16776960\nColour4=255\n\n"
+        "[Options]\nShowPoss=0\nShortTab=0\n";
+    WriteAll(IniPath(), QByteArray::fromStdString(six));
+    {
+        TfrmSetup s;
+        s.show();
+        EXPECT_FALSE(s.cbMarkDecided->isChecked());
+        QTest::mouseClick(s.btnApply, Qt::LeftButton);
+    }
+    EXPECT_EQ(ReadAll(IniPath()).toStdString(), six);
+    {
+        TfrmSetup s;
+        s.show();
+        QTest::mouseClick(s.cbMarkDecided, Qt::LeftButton, {},
+                          QPoint(8, s.cbMarkDecided->height() / 2));
+        QTest::mouseClick(s.btnApply, Qt::LeftButton);
+    }
+    EXPECT_TRUE(TheSettings().MarkDecided);
+    EXPECT_EQ(ReadAll(IniPath()).toStdString(),
+              "[Colours]\nColour1=65535\nColour2=65280\nColour3=16776960\nColour4=255\n\n"
+              "[Options]\nShowPoss=0\nShortTab=0\nMarkDecided=1\n");
+    EXPECT_TRUE(ReadSettings(IniPath()).MarkDecided);
+    {
+        TfrmSetup s;
+        s.show();
+        EXPECT_TRUE(s.cbMarkDecided->isChecked());
+        QTest::mouseClick(s.cbMarkDecided, Qt::LeftButton, {},
+                          QPoint(8, s.cbMarkDecided->height() / 2));
+        QTest::mouseClick(s.btnApply, Qt::LeftButton);
+    }
+    EXPECT_TRUE(ReadAll(IniPath()).contains("MarkDecided=0"));
+    EXPECT_FALSE(TheSettings().MarkDecided);
 }
 
 TEST_F(SetupDialogTest, WriteFailureIsShownAndTheDialogStaysOpen) {
