@@ -27,6 +27,7 @@
 #include "division/dates.h"
 #include "division/division.h"
 #include "division/text.h"
+#include "engine/decided.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
@@ -433,7 +434,31 @@ void TfrmProcess::FillTable(double cutOff, int content, int selection, bool fill
                                  : QString::fromLatin1(cells[static_cast<size_t>(c)]));
         }
     }
+    ShowDecidedPlaces(cutOff, content, selection);
     DivTable->viewport()->update();
+}
+
+// With the option on, the table of all played games up to the latest date names the places
+// already decided after each team: "Avon (C, P)". The printout prints the cells as shown.
+void TfrmProcess::ShowDecidedPlaces(double cutOff, int content, int selection) {
+    const Division& div = TheDivision();
+    const bool latest = dates_.DateIndex == dates_.DateCount() && cutOff >= dates_.CutOffDate;
+    const bool show =
+        TheSettings().MarkDecided && content == 0 && selection == 0 && latest;
+    const DecidedPlaces decided = show ? DecidePlaces(div) : DecidedPlaces{};
+    const int rows = std::min(div.TeamCount(), DivTable->rowCount() - 1);
+    for (int r = 1; r <= rows; ++r) {
+        QTableWidgetItem* item = DivTable->item(r, 1);
+        if (!item) continue;
+        const std::uint8_t marks = decided.Marks[table_.TableOrder[static_cast<size_t>(r)]];
+        if (marks == 0) {
+            item->setToolTip(QString());
+            continue;
+        }
+        item->setText(item->text() + QStringLiteral(" (") +
+                      QString::fromLatin1(DecidedLetters(marks, ", ")) + QLatin1Char(')'));
+        item->setToolTip(QString::fromLatin1(DecidedPlacesHint));
+    }
 }
 
 void TfrmProcess::DivTableDrawCell(platform::Canvas& canvas, int col, int row, const QRect& rect) {

@@ -153,6 +153,10 @@ public:
     void SetUpLeagueGrid();
     void RadioGroup1Click();
     void FillTable(double cutOff, int content, int selection, bool fillGrid);
+    // The explanation of the decided-place letters, the tooltip of the marked name cells.
+    static constexpr char DecidedPlacesHint[] =
+        "Decided by the results whatever the remaining games bring: C champions, P promoted, "
+        "Q at least a play-off place, R relegated";
     void DivTableDrawCell(platform::Canvas& canvas, int col, int row, const QRect& rect);
     // Shows the Team Statistics page for the team in the grid's current row (not the titles).
     void DivTableDblClick();
@@ -190,6 +194,7 @@ private:
     // Each page builds its controls and registers itself; each lays out its own controls
     // as part of FormResize.
     void CreateLeagueTablePage();
+    void ShowDecidedPlaces(double cutOff, int content, int selection);
     void LayoutLeagueTablePage();
 
     bool LeaveGuard();
