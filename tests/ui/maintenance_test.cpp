@@ -33,6 +33,7 @@
 #include "shell/settings.h"
 #include "tests/core/divfile_testutil.h"
 #include "divwindow_testutil.h"
+#include "window/EnterResults.h"
 #include "window/Maintenance.h"
 #include "window/Proc.h"
 #include "window/SortOrder.h"
@@ -377,8 +378,8 @@ TEST_F(MaintenanceTest, ChangeDateOpensThePickerOnTheMatchDate) {
     });
 }
 
-TEST_F(MaintenanceTest, CancelResultAsksThenLeavesANotAvailableRowThatOnlyBeeps) {
-    OnPage(*SixWithResults(), [&](TfrmProcess&, TMaintenancePage& tm) {
+TEST_F(MaintenanceTest, CancelResultLeavesANotAvailableRowAndAPredictionForResultEntry) {
+    OnPage(*SixWithResults(), [&](TfrmProcess& p, TMaintenancePage& tm) {
         Division& d = TheDivision();
         const int match = FixtureNo(d, 4, 5);
         ClickTab(tm, TMaintenancePage::TabResults);
@@ -411,6 +412,22 @@ TEST_F(MaintenanceTest, CancelResultAsksThenLeavesANotAvailableRowThatOnlyBeeps)
         // The other rows still refer to their matches.
         SelectResult(tm, 0);
         EXPECT_EQ(tm.SelectedMatch(), FixtureNo(d, 1, 2));
+
+        // The result entry page offers the pair again, with the cancelled score as the
+        // predicted one.
+        ClickWindowTab(p, p.Notebook1->indexOf(p.pageER));
+        TEnterResultsPage& er = *p.pageER;
+        const auto choose = [](QComboBox* list, int row) {
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Home);
+            for (int i = 0; i < row; ++i) QTest::keyClick(list, Qt::Key_Down);
+            ASSERT_EQ(list->currentIndex(), row);
+        };
+        choose(er.HomeList, 3);
+        ASSERT_EQ(er.AwayList->findText("Team 05"), 3);
+        choose(er.AwayList, 3);
+        EXPECT_EQ(er.panResults->text(), "Predicted result for this match: 3-0");
+        Click(er.btnCancel);
     });
 }
 
