@@ -347,6 +347,26 @@ TEST_F(MaintenanceTest, ChangeScoreTakesBackTheOldResult) {
     });
 }
 
+TEST_F(MaintenanceTest, ResultColumnsResizeByDraggingTheirLinesInAnyRow) {
+    OnPage(*SixWithResults(), [&](TfrmProcess&, TMaintenancePage& tm) {
+        ClickTab(tm, TMaintenancePage::TabResults);
+        QTableWidget* grid = tm.sgResults;
+        QWidget* viewport = grid->viewport();
+        const int line = grid->columnViewportPosition(1) + grid->columnWidth(1) - 1;
+        const int y = grid->rowViewportPosition(2) + 8;
+        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(line, y));
+        QTest::mouseMove(viewport, QPoint(line + 20, y));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(line + 20, y));
+        EXPECT_EQ(grid->columnWidth(1), 167);
+        EXPECT_EQ(grid->columnWidth(2), 147);
+        EXPECT_EQ(grid->currentRow(), 0);  // sizing selects nothing
+        // Away from the lines a click selects the row.
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(line - 30, y));
+        EXPECT_EQ(grid->currentRow(), 2);
+        EXPECT_EQ(grid->columnWidth(1), 167);
+    });
+}
+
 TEST_F(MaintenanceTest, ChangeDateOpensThePickerOnTheMatchDate) {
     OnPage(*SixWithResults(), [&](TfrmProcess& p, TMaintenancePage& tm) {
         Division& d = TheDivision();
