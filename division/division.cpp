@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "division/ioerror.h"
 #include "division/savefile.h"
@@ -39,6 +40,17 @@ static_assert(team::GamesPlayed == team::TeamName + 31 && team::End == team::Tot
               team::End == TeamRecSize);
 static_assert(match::MatchDate == match::AwayGoals + 1 && match::End == match::MatchDate + 8 &&
               match::End == MatchRecSize);
+// The adjustments block: tag "ADJST" (length-prefixed), version, count, the records, and a
+// CRC-32 of everything before it. The block ends the file.
+namespace adj {
+constexpr int Tag = 0, Version = 6, Count = 7, Records = 9;
+constexpr int RecTeam = 0, RecPoints = 1, RecDate = 2, RecReason = 10, RecSize = 71;
+constexpr int CrcSize = 4;
+}  // namespace adj
+static_assert(adj::RecSize == adj::RecReason + 1 + ReasonCapacity);
+constexpr char AdjustmentsTag[] = "ADJST";
+constexpr double LastDayNumber = 3652059;  // 31 December 9999
+
 static_assert(sizeof(double) == 8 && std::numeric_limits<double>::is_iec559);
 
 constexpr char MagicText[] = "DIVHD";
@@ -123,6 +135,72 @@ class ReadFile {
   private:
     int fd_ = -1;
 };
+
+std::uint32_t Crc32(const std::uint8_t* p, size_t n) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i) {
+        crc ^= p[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+void PutU32(std::uint8_t* p, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+std::uint32_t GetU32(const std::uint8_t* p) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(p[i]) << (8 * i);
+    return v;
+}
+
+std::string EncodeAdjustments(const std::vector<TAdjustment>& list) {
+    const size_t count = std::min<size_t>(list.size(), 0xFFFF);
+    std::string bytes(adj::Records + count * adj::RecSize + adj::CrcSize, '\0');
+    auto* out = reinterpret_cast<std::uint8_t*>(bytes.data());
+    ShortString<5> tag;
+    tag.set(AdjustmentsTag);
+    PutString(out + adj::Tag, tag);
+    out[adj::Version] = AdjustmentsVersion;
+    PutU16(out + adj::Count, static_cast<std::uint16_t>(count));
+    std::uint8_t* rec = out + adj::Records;
+    for (size_t i = 0; i < count; ++i, rec += adj::RecSize) {
+        const TAdjustment& a = list[i];
+        rec[adj::RecTeam] = a.Team;
+        rec[adj::RecPoints] = static_cast<std::uint8_t>(a.Points);
+        PutDouble(rec + adj::RecDate, a.Date);
+        PutString(rec + adj::RecReason, a.Reason);
+    }
+    PutU32(rec, Crc32(out, static_cast<size_t>(rec - out)));
+    return bytes;
+}
+
+// The adjustments of a block that is exactly `bytes`, or nothing when it is not a whole,
+// intact block of a known version whose every adjustment is valid for the division.
+std::optional<std::vector<TAdjustment>> DecodeAdjustments(std::string_view bytes, int teamCount) {
+    const auto* in = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    if (bytes.size() < adj::Records + adj::CrcSize) return std::nullopt;
+    const ShortString<5> tag = GetString<5>(in + adj::Tag);
+    if (tag.Length != 5 || std::memcmp(tag.Chars.data(), AdjustmentsTag, 5) != 0)
+        return std::nullopt;
+    if (in[adj::Version] != AdjustmentsVersion) return std::nullopt;
+    const size_t count = GetU16(in + adj::Count);
+    const size_t body = adj::Records + count * adj::RecSize;
+    if (bytes.size() != body + adj::CrcSize) return std::nullopt;
+    if (GetU32(in + body) != Crc32(in, body)) return std::nullopt;
+    std::vector<TAdjustment> list;
+    list.reserve(count);
+    const std::uint8_t* rec = in + adj::Records;
+    for (size_t i = 0; i < count; ++i, rec += adj::RecSize) {
+        TAdjustment a;
+        a.Team = rec[adj::RecTeam];
+        a.Points = static_cast<std::int8_t>(rec[adj::RecPoints]);
+        a.Date = GetDouble(rec + adj::RecDate);
+        a.Reason = GetString<ReasonCapacity>(rec + adj::RecReason);
+        if (!AdjustmentIsValid(a, teamCount)) return std::nullopt;
+        list.push_back(a);
+    }
+    return list;
+}
 
 Outcome Invalid() {
     return Outcome::Failure(InvalidDivisionFileMessage);
@@ -238,6 +316,8 @@ void Division::AssignFrom(const Division& other) {
     Header = other.Header;
     Teams = other.Teams;
     std::copy(other.Matches.begin(), other.Matches.end(), Matches.begin());
+    Adjustments = other.Adjustments;
+    AdjustmentsUnreadable = other.AdjustmentsUnreadable;
     TableChanged = other.TableChanged;
 }
 
@@ -313,7 +393,13 @@ Outcome DecodeDivision(std::string_view bytes, Division& into, bool* wasVersion1
         if (!(p = take(MatchRecSize))) return beyondEnd;
         div.Match(m) = DecodeMatch(p);
     }
-    // Bytes after the last match record are not read.
+    // Whatever follows the last match record is the adjustments block.
+    if (at < bytes.size()) {
+        if (auto list = DecodeAdjustments(bytes.substr(at), h.TeamCount))
+            div.Adjustments = std::move(*list);
+        else
+            div.AdjustmentsUnreadable = true;
+    }
 
     if (div.Header.Version < CurrentVersion) {
         for (int m = 1; m <= h.MatchCount; ++m)
@@ -345,7 +431,20 @@ std::string EncodeDivision(const Division& div) {
     out += HeaderSize;
     for (int t = 1; t <= teams; ++t, out += TeamRecSize) EncodeTeam(div.Team(t), out);
     for (int m = 1; m <= matches; ++m, out += MatchRecSize) EncodeMatch(div.Match(m), out);
+    if (!div.Adjustments.empty()) bytes += EncodeAdjustments(div.Adjustments);
     return bytes;
+}
+
+bool AdjustmentIsValid(const TAdjustment& a, int teamCount) {
+    return a.Team >= 1 && a.Team <= teamCount && a.Points != 0 &&
+           a.Points >= -MaxAdjustmentPoints && a.Points <= MaxAdjustmentPoints &&
+           (a.Date == 0 || (a.Date >= 1 && a.Date <= LastDayNumber)) && LengthFits(a.Reason);
+}
+
+std::string AdjustmentsUnreadableText(const std::string& fileName) {
+    return "The points adjustments in " + fileName +
+           " could not be read. The division is opened without them; saving it replaces "
+           "them.";
 }
 
 Outcome SaveDivision(const std::string& path, const Division& div) {

@@ -21,6 +21,10 @@ inline constexpr int TeamRecSize = 34;
 inline constexpr int MatchRecSize = 15;
 inline constexpr int CurrentVersion = 4;
 
+inline constexpr int ReasonCapacity = 60;
+inline constexpr int MaxAdjustmentPoints = 99;
+inline constexpr int AdjustmentsVersion = 1;
+
 // A length-prefixed byte string of fixed capacity N (string[N]: N + 1 bytes on disk).
 // Characters are Windows-1252 bytes. The bytes after the last character are kept as read
 // so that a record is written back exactly as it was read.
@@ -85,6 +89,15 @@ struct TMatchRec {
     bool operator==(const TMatchRec&) const = default;
 };
 
+// A points deduction or award the table counts beside the results.
+struct TAdjustment {
+    std::uint8_t Team = 0;            // team number
+    std::int8_t Points = 0;           // -99 to 99, not 0
+    double Date = 0;                  // day number it takes effect, 0 = undated
+    ShortString<ReasonCapacity> Reason;
+    bool operator==(const TAdjustment&) const = default;
+};
+
 // Field-by-field little-endian encoding of the records.
 void EncodeHeader(const TDivHeader& h, std::uint8_t* out64);
 TDivHeader DecodeHeader(const std::uint8_t* in64);
@@ -107,6 +120,12 @@ struct Division {
     std::array<TTeamRec, MaxTeams + 1> Teams{};
     std::vector<TMatchRec> Matches;  // size MatchCapacity + 1, never resized
     bool TableChanged = false;
+    // In the order entered. Written after the match records as a block of its own; a division
+    // without adjustments is written exactly as one without the block.
+    std::vector<TAdjustment> Adjustments;
+    // The file had a block after its match records that could not be read: the adjustments
+    // were left out, and a save replaces the block.
+    bool AdjustmentsUnreadable = false;
 
     TTeamRec& Team(int t) { return Teams[static_cast<size_t>(t)]; }
     const TTeamRec& Team(int t) const { return Teams[static_cast<size_t>(t)]; }
@@ -116,7 +135,8 @@ struct Division {
     int MatchCount() const { return Header.MatchCount; }
     std::string TeamName(int t) const { return Team(t).TeamName.str(); }  // Windows-1252 bytes
 
-    // Copies header, teams, matches and TableChanged into this division's own storage.
+    // Copies header, teams, matches, adjustments and TableChanged into this division's own
+    // storage.
     void AssignFrom(const Division& other);
 
     Division(const Division&) = delete;
@@ -137,13 +157,17 @@ Outcome ReadDivHeader(const std::string& path, TDivHeader& header);
 // (TableChanged is left as it was). wasVersion1 tells whether the file had the version-1 layout.
 Outcome LoadDivision(const std::string& path, Division& into, bool* wasVersion1 = nullptr);
 
-// The same from the file's bytes; bytes after the last match record are not read.
+// The same from the file's bytes. Bytes after the last match record are the adjustments block;
+// when they are not a whole block of a known version the division loads without adjustments
+// and with AdjustmentsUnreadable set.
 Outcome DecodeDivision(std::string_view bytes, Division& into, bool* wasVersion1 = nullptr);
 // "Invalid division file" unless the header's counts fit the arrays and agree, every string's
 // length fits its field and every match names two different teams of the division.
+// Adjustments are checked by AdjustmentIsValid.
 Outcome CheckDivision(const Division& div);
 
-// Writes header, teams 1..TeamCount and matches 1..MatchCount. The old file stays intact until
+// Writes header, teams 1..TeamCount, matches 1..MatchCount and, when there are any, the
+// adjustments block. The old file stays intact until
 // the new one is complete (WriteFileSafely). path is the system's bytes.
 Outcome SaveDivision(const std::string& path, const Division& div);
 // The bytes SaveDivision writes.
@@ -155,6 +179,17 @@ inline constexpr int DivisionFileSize(int teams, int matches) {
 }
 
 inline constexpr char InvalidDivisionFileMessage[] = "Invalid division file";
+
+// True when the adjustment names a team of the division, has -99..99 points other than 0, a
+// date of 0 or a day number, and a reason that fits.
+bool AdjustmentIsValid(const TAdjustment& a, int teamCount);
+
+// The warning shown when a division opened with AdjustmentsUnreadable; fileName as shown.
+std::string AdjustmentsUnreadableText(const std::string& fileName);
+// Asked before a division opened with AdjustmentsUnreadable is saved.
+inline constexpr char ReplaceAdjustmentsQuestion[] =
+    "The points adjustments in this file could not be read. Saving replaces them with the "
+    "adjustments shown now. Save anyway?";
 
 // How much of a file LoadDivision reads at most: far more than the largest division, so that
 // blocks after the match records fit, and a huge file is not read whole.

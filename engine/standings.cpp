@@ -21,7 +21,7 @@ bool IsKnownRule(char code) {
 std::uint64_t RuleField(char code, const TStanding& s, int team) {
     switch (code) {
         case '1':
-            return s.Points;
+            return static_cast<std::uint16_t>(s.Points) ^ 0x8000u;
         case '2':
             return static_cast<std::uint16_t>(s.GoalDifference) ^ 0x8000u;
         case '3':
@@ -270,8 +270,19 @@ void FillTable(const Division& div, double cutOff, int content, int selection, L
         s.AwayLost = static_cast<std::uint8_t>(k.Results[5]);
         s.AwayFor = static_cast<std::int16_t>(k.AwayFor);
         s.AwayAgainst = static_cast<std::int16_t>(k.AwayAgainst);
-        s.Points = static_cast<std::uint16_t>(win * (k.Results[0] + k.Results[3]) + k.Results[1] +
-                                              k.Results[4]);
+        s.Points = static_cast<std::int16_t>(win * (k.Results[0] + k.Results[3]) + k.Results[1] +
+                                             k.Results[4]);
+        out.Adjusted[static_cast<size_t>(t)] = false;
+    }
+
+    // An adjustment is neither a home nor an away game: only the whole table counts it.
+    out.CutOff = cutOff;
+    out.CountsAdjustments = countHome && countAway;
+    for (const TAdjustment& a : div.Adjustments) {
+        if (!CountsAdjustment(out, a) || a.Team < 1 || a.Team > teams) continue;
+        TStanding& s = out.Standing[a.Team];
+        s.Points = static_cast<std::int16_t>(s.Points + a.Points);
+        out.Adjusted[a.Team] = true;
     }
 
     const int games = GamesPerTeam(div);
@@ -284,6 +295,17 @@ void FillTable(const Division& div, double cutOff, int content, int selection, L
     }
 
     SortTeams(div, counted, out);
+}
+
+bool CountsAdjustment(const LeagueTable& table, const TAdjustment& a) {
+    return table.CountsAdjustments && a.Date <= table.CutOff;
+}
+
+std::vector<TAdjustment> CountedAdjustments(const Division& div, const LeagueTable& table) {
+    std::vector<TAdjustment> counted;
+    for (const TAdjustment& a : div.Adjustments)
+        if (CountsAdjustment(table, a)) counted.push_back(a);
+    return counted;
 }
 
 bool SwapNeeded(const LeagueTable& table, std::string_view rules, int i) {
@@ -331,7 +353,7 @@ std::vector<std::string> TableTitles(bool shortTab, bool showPoss) {
 }
 
 std::vector<std::string> TableRow(const Division& div, const LeagueTable& table, int r,
-                                  bool shortTab, bool showPoss) {
+                                  bool shortTab, bool showPoss, bool markAdjusted) {
     const int t = table.TableOrder[static_cast<size_t>(r)];
     const TStanding& s = table.Standing[static_cast<size_t>(t)];
     std::vector<std::string> row;
@@ -359,16 +381,18 @@ std::vector<std::string> TableRow(const Division& div, const LeagueTable& table,
     }
     row.push_back(Number(s.GoalDifference));
     row.push_back(Number(s.Points));
+    if (markAdjusted && table.Adjusted[static_cast<size_t>(t)]) row.back() += AdjustedMark;
     if (showPoss) row.push_back(Number(s.PossiblePoints));
     return row;
 }
 
 std::vector<std::vector<std::string>> TableRows(const Division& div, const LeagueTable& table,
-                                                bool shortTab, bool showPoss) {
+                                                bool shortTab, bool showPoss,
+                                                bool markAdjusted) {
     std::vector<std::vector<std::string>> rows;
     rows.reserve(static_cast<size_t>(table.TeamCount) + 1);
     rows.push_back(TableTitles(shortTab, showPoss));
     for (int r = 1; r <= table.TeamCount; ++r)
-        rows.push_back(TableRow(div, table, r, shortTab, showPoss));
+        rows.push_back(TableRow(div, table, r, shortTab, showPoss, markAdjusted));
     return rows;
 }

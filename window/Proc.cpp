@@ -1,6 +1,7 @@
 #include "window/Proc.h"
 
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
@@ -170,6 +171,10 @@ bool TfrmProcess::FormShow() {
         platform::ShowMessage(platform::MsgKind::Information,
                               QString::fromLatin1(OldFormatMessage));
     }
+    if (div.AdjustmentsUnreadable)
+        platform::ShowMessage(platform::MsgKind::Warning,
+                              QString::fromStdString(AdjustmentsUnreadableText(
+                                  QFileInfo(QFile::decodeName(QByteArray::fromStdString(path_))).fileName().toStdString())));
     SortRulesEdited = false;
     UpdateInProgress = false;
 
@@ -225,6 +230,13 @@ bool TfrmProcess::FormCloseQuery() {
                                   QString::fromLatin1(SaveQuestion),
                                   platform::MsgButtons::YesNoCancel)) {
         case platform::MsgResult::Yes: {
+            // A block of adjustments that could not be read is replaced only when the user
+            // agrees to it.
+            if (div.AdjustmentsUnreadable &&
+                platform::ShowMessage(platform::MsgKind::Warning,
+                                      QString::fromLatin1(ReplaceAdjustmentsQuestion),
+                                      platform::MsgButtons::YesNo) != platform::MsgResult::Yes)
+                return false;
             // The save writes a temporary file and renames it over the old one, so a failure
             // leaves the file as it was; the window stays open with the changes still held.
             const Outcome saved = SaveDivision(path_, div);
@@ -233,6 +245,7 @@ bool TfrmProcess::FormCloseQuery() {
                                       QString::fromStdString(saved.message()));
                 return false;
             }
+            div.AdjustmentsUnreadable = false;
             return true;
         }
         case platform::MsgResult::No:

@@ -219,6 +219,22 @@ TEST(DecidedPlaces, HandMadeSeasons) {
     }
 }
 
+// The marks start from the points after adjustments, whatever their dates.
+TEST(DecidedPlaces, CountPointsAdjustments) {
+    // A whole season: 1 on 9 points, 2 on 6, 3 on 3, 4 on 0.
+    auto div = Make(4, 3,
+                    {{1, 2, 1, 0}, {3, 4, 1, 0}, {1, 3, 1, 0}, {2, 4, 1, 0}, {1, 4, 1, 0},
+                     {2, 3, 1, 0}},
+                    {1, 0, 1});
+    EXPECT_EQ(Letters(*div), (std::vector<std::string>{"CP", "", "", "R"}));
+    TAdjustment deduction;
+    deduction.Team = 1;
+    deduction.Points = -7;
+    deduction.Date = 740000;  // after every result
+    div->Adjustments = {deduction};
+    EXPECT_EQ(Letters(*div), (std::vector<std::string>{"", "CP", "", "R"}));
+}
+
 TEST(DecidedPlaces, OnlyWhenPointsDecideFirst) {
     const std::vector<Game> games = {{1, 2, 1, 0}, {1, 3, 1, 0}, {2, 3, 1, 0}};
     for (const char* rules : {"2134", "", "4"}) {

@@ -383,8 +383,8 @@ TEST(SwapNeeded, ComparesPositionIAndTheNext) {
                    Case{"x?", false}, Case{"x2", true}, Case{"11", false}})
         EXPECT_EQ(SwapNeeded(table, c.rules, 1), c.swap) << c.rules;
     EXPECT_FALSE(SwapNeeded(table, "4", 2));  // team 3 above team 4
-    table.Standing[3].Points = 40000;          // points compare unsigned
-    table.Standing[5].Points = 100;
+    table.Standing[3].Points = 0;             // points compare signed: a deduction goes below 0
+    table.Standing[5].Points = -3;
     EXPECT_TRUE(SwapNeeded(table, "1", 1));
 }
 
@@ -650,15 +650,15 @@ TEST(GridRows, TitlesThenOneRowPerPositionWithNegativeValues) {
     EXPECT_EQ(rows[8][1], "Team 08");
 }
 
-TEST(GridRows, PointsAreUnsignedAndNamesAreRawBytes) {
+TEST(GridRows, PointsAreSignedAndNamesAreRawBytes) {
     auto div = MakeDivision(8);
     div->Team(1).TeamName.set("Caf\xe9");
     LeagueTable table;
     FillTable(*div, 0, 0, 0, table);
-    table.Standing[1].Points = 40000;  // beyond the signed 16-bit range
+    table.Standing[1].Points = -9;  // a deduction beyond the points won
     auto row = TableRow(*div, table, 1, false, false);
     EXPECT_EQ(row[1], "Caf\xe9");
-    EXPECT_EQ(row[14], "40000");
+    EXPECT_EQ(row[14], "-9");
 }
 
 }  // namespace
