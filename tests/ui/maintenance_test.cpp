@@ -15,6 +15,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTableWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -717,6 +718,44 @@ TEST_F(SortOrderTest, DraggingAppendsToTheTargetThenDeletesFromTheSource) {
 
         ClickTab(tm, TMaintenancePage::TabTable);
         EXPECT_EQ(TheDivision().Header.SortRules.str(), "13");
+    });
+}
+
+}  // namespace
+
+namespace {
+
+// The head-to-head rules are offered after the four others and stored like them: 1, 2 and 4
+// are level on 3 points, 1 ahead on goal difference; between them 2 beat 1 and 4 beat 2.
+TEST_F(SortOrderTest, HeadToHeadPointsReordersTheLevelTeams) {
+    auto div = SixTeams();
+    Play(*div, 2, 1, 1, 0, d1);
+    Play(*div, 1, 3, 5, 0, d1);
+    Play(*div, 4, 2, 1, 0, d2);
+    OnPage(*div, [&](TfrmProcess& p, TMaintenancePage& tm) {
+        auto topThree = [&p] {
+            return QStringList{p.DivTable->item(1, 1)->text(), p.DivTable->item(2, 1)->text(),
+                               p.DivTable->item(3, 1)->text()};
+        };
+        TSortOrderTab& s = Sort(tm);
+        ClickTab(tm, TMaintenancePage::TabSortOrder);
+        EXPECT_EQ(Items(s.lbAvail), QStringList({"Head-to-head points", "Head-to-head goal difference",
+                                                 "Head-to-head goals scored", "Games won"}));
+        // Every rule name fits its list without a horizontal scroll bar.
+        EXPECT_FALSE(s.lbAvail->horizontalScrollBar()->isVisible());
+        ClickRow(s.lbAvail, 0);
+        Click(s.btnRight);
+        ClickRow(s.lbActive, 4);
+        for (int i = 0; i < 3; ++i) Click(s.btnUp);
+        EXPECT_EQ(Items(s.lbActive), Rules("15234"));
+
+        ClickWindowTab(p, 0);
+        EXPECT_EQ(TheDivision().Header.SortRules.str(), "15234");
+        EXPECT_EQ(topThree(), QStringList({"Team 04", "Team 02", "Team 01"}));
+        TheDivision().Header.SortRules.set("1234");
+        ClickWindowTab(p, PageTab(p));
+        ClickWindowTab(p, 0);
+        EXPECT_EQ(topThree(), QStringList({"Team 01", "Team 04", "Team 02"}));
     });
 }
 
