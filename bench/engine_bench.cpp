@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/divisions.h"
 #include "division/fixtures.h"
 #include "engine/matchdates.h"
 #include "engine/standings.h"
@@ -14,37 +15,7 @@
 
 namespace {
 
-constexpr double FirstDay = 738000;
-
-std::unique_ptr<Division> LargestDivision() {
-    NewDivisionParams params;
-    params.TableName = "Bench League";
-    for (int t = 1; t <= MaxTeams; ++t) {
-        char name[16];
-        std::snprintf(name, sizeof name, "Team %02d", t);
-        params.TeamNames.push_back(name);
-    }
-    params.Meetings = 4;
-    params.PointsForWin = 3;
-    auto div = std::make_unique<Division>();
-    BuildNewDivision(params, *div);
-    div->Header.SortRules.set("1234");
-    // Scores from a fixed pseudo-random sequence, so that no pattern helps the processor
-    // guess the results; dates spread over 92 match days, 12 matches each.
-    std::uint32_t seed = 20240601;
-    auto next = [&seed](std::uint32_t range) {
-        seed = seed * 1664525u + 1013904223u;
-        return (seed >> 16) % range;
-    };
-    for (int m = 1; m <= div->MatchCount(); ++m) {
-        TMatchRec& rec = div->Match(m);
-        rec.Played = 1;
-        rec.HomeGoals = static_cast<std::uint8_t>(next(5));
-        rec.AwayGoals = static_cast<std::uint8_t>(next(4));
-        rec.MatchDate = FirstDay + (m * 37) % 92;
-    }
-    return div;
-}
+constexpr double FirstDay = BenchFirstDay;
 
 void BM_FillTableLargest(benchmark::State& state) {
     auto div = LargestDivision();
@@ -57,6 +28,22 @@ void BM_FillTableLargest(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FillTableLargest);
+
+// What any table of the division costs at least: every match read once, its goals summed.
+// main.cpp prints FillTable's time over this one's.
+void BM_MatchReadBaseline(benchmark::State& state) {
+    auto div = LargestDivision();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(div->Matches.data());
+        unsigned goals = 0;
+        for (int m = 1; m <= div->MatchCount(); ++m) {
+            const TMatchRec& rec = div->Match(m);
+            goals += rec.HomeGoals + rec.AwayGoals;
+        }
+        benchmark::DoNotOptimize(goals);
+    }
+}
+BENCHMARK(BM_MatchReadBaseline);
 
 // The same table under other rules: with head-to-head codes, and with every team level so
 // that the mini-league holds all 24 teams and splits again.
