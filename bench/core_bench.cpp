@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "bench/divisions.h"
+#include "divisions.h"
 #include "engine/matchdates.h"
 #include "engine/standings.h"
 #include "shell/exporttext.h"

@@ -1,4 +1,4 @@
-#include "bench/divisions.h"
+#include "divisions.h"
 
 #include <cstdio>
 

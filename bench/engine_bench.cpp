@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/divisions.h"
+#include "divisions.h"
 #include "division/fixtures.h"
 #include "engine/matchdates.h"
 #include "engine/standings.h"

@@ -1,5 +1,6 @@
 // Runs the benchmarks and prints FillTable's time on the largest division over the baseline
-// that only reads its matches, both from this run.
+// that only reads its matches, both from this run (processor time, which the load of other
+// processes disturbs less than wall time).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,7 +14,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+                times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {

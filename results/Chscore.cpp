@@ -6,6 +6,7 @@
 #include <QSpinBox>
 #include <QStyle>
 
+#include "platform/icons.h"
 #include "platform/platform.h"
 #include "shell/forms.h"
 
@@ -34,12 +35,12 @@ TfrmChScore::TfrmChScore(QWidget* parent) : QDialog(parent) {
     seFor = NewScoreEdit(this, QRect(96, 40, 49, 24));
     seAway = NewScoreEdit(this, QRect(178, 40, 49, 24));
 
-    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+    BitBtn2 = new QPushButton(platform::StandardIcon(QStyle::SP_DialogOkButton),
                               QStringLiteral("OK"), this);
     BitBtn2->setGeometry(8, 76, 89, 27);
     BitBtn2->setDefault(true);
     BitBtn2->setAutoDefault(false);
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+    BitBtn1 = new QPushButton(platform::StandardIcon(QStyle::SP_DialogCancelButton),
                               QStringLiteral("&Cancel"), this);
     BitBtn1->setGeometry(226, 76, 89, 27);
     BitBtn1->setAutoDefault(false);

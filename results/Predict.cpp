@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "division/dates.h"
+#include "platform/icons.h"
 #include "platform/platform.h"
 #include "results/Chscore.h"
 #include "results/Seldate.h"
@@ -48,11 +49,11 @@ TfrmPredict::TfrmPredict(QWidget* parent) : QDialog(parent) {
     btnDate->setGeometry(237, 76, 24, 24);
     btnDate->setIcon(CalendarIcon());
 
-    btnCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+    btnCancel = new QPushButton(platform::StandardIcon(QStyle::SP_DialogCancelButton),
                                 QStringLiteral("&Cancel"), this);
     btnCancel->setGeometry(8, 118, 89, 27);
     btnCancel->setAutoDefault(false);
-    btnOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+    btnOK = new QPushButton(platform::StandardIcon(QStyle::SP_DialogOkButton),
                             QStringLiteral("OK"), this);
     btnOK->setGeometry(266, 118, 89, 27);
     btnOK->setDefault(true);

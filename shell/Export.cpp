@@ -15,6 +15,7 @@
 #include "division/dates.h"
 #include "division/division.h"
 #include "division/savefile.h"
+#include "platform/icons.h"
 #include "platform/platform.h"
 #include "results/Seldate.h"
 #include "shell/Icon.h"
@@ -72,11 +73,11 @@ TfrmExport::TfrmExport(QWidget* parent) : QDialog(parent) {
     Label1->setWordWrap(true);
     Label1->setGeometry(10, 6, 391, 70);
 
-    btnExport = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton, nullptr, this),
+    btnExport = new QPushButton(platform::StandardIcon(QStyle::SP_DialogSaveButton),
                                 QStringLiteral("&Export"), this);
     btnExport->setGeometry(215, 240, 98, 32);
     btnExport->setDefault(true);
-    btnCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton, nullptr, this),
+    btnCancel = new QPushButton(platform::StandardIcon(QStyle::SP_DialogCancelButton),
                                 QStringLiteral("Cancel"), this);
     btnCancel->setGeometry(321, 240, 98, 32);
     btnCancel->setAutoDefault(false);

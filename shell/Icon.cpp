@@ -9,6 +9,8 @@
 #include <iterator>
 #include <map>
 
+#include "platform/icons.h"
+
 namespace {
 
 // The program's picture at the sizes installed in the icon theme, in the resources. The files
@@ -55,7 +57,9 @@ QPixmap ProgramPixmap(int size) { return ProgramIcon().pixmap(QSize(size, size))
 
 QIcon ProgramIcon() { return QIcon(new ProgramIconEngine); }
 
-QIcon CalendarIcon() {
+namespace {
+
+QPixmap CalendarPixmap(int) {
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -67,25 +71,31 @@ QIcon CalendarIcon() {
         for (int x = 3; x <= 12; x += 3) p.drawPoint(x, y);
     p.drawLine(4, 1, 4, 3);
     p.drawLine(11, 1, 11, 3);
-    return QIcon(pixmap);
+    return pixmap;
 }
-
-namespace {
 
 // A 16 x 16 glyph drawn by draw on a transparent ground, with a dark grey pen and a white brush.
 QIcon Glyph(void (*draw)(QPainter&)) {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    {
-        QPainter p(&pixmap);
-        p.setPen(QColor(60, 60, 60));
-        p.setBrush(Qt::white);
-        draw(p);
-    }
-    return QIcon(pixmap);
+    return platform::DrawnIcon(
+        [draw](int) {
+            QPixmap pixmap(16, 16);
+            pixmap.fill(Qt::transparent);
+            {
+                QPainter p(&pixmap);
+                p.setPen(QColor(60, 60, 60));
+                p.setBrush(Qt::white);
+                draw(p);
+            }
+            return pixmap;
+        },
+        {16});
 }
 
 }  // namespace
+
+QIcon CalendarIcon() {
+    return platform::DrawnIcon(CalendarPixmap, {16});
+}
 
 QIcon ExportIcon() {
     return Glyph([](QPainter& p) {

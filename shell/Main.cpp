@@ -19,6 +19,7 @@
 
 #include "division/division.h"
 #include "division/text.h"
+#include "platform/icons.h"
 #include "platform/platform.h"
 #include "shell/About.h"
 #include "shell/Icon.h"
@@ -50,7 +51,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, const QString& 
     auto* button = new QPushButton(caption, parent);
     button->setGeometry(314, top, 89, 33);
     button->setToolTip(hint);
-    button->setIcon(parent->style()->standardIcon(picture));
+    button->setIcon(platform::StandardIcon(picture));
     button->setIconSize(QSize(16, 16));
     return button;
 }

@@ -96,7 +96,6 @@ TfrmNew::TfrmNew(QWidget* parent) : QDialog(parent) {
         auto* page = new QWidget;
         page->setObjectName(QStringLiteral("Introduction"));
         imgPicture = new QLabel;
-        imgPicture->setPixmap(ProgramPixmap(96));
         imgPicture->setFixedSize(96, 96);
         auto* texts = new QVBoxLayout;
         texts->addWidget(Heading(QStringLiteral("Procedure:")));
@@ -306,6 +305,8 @@ void TfrmNew::showEvent(QShowEvent* event) {
     // A window restored from its minimised state is not opened again.
     if (event->spontaneous()) return;
     platform::CentreOnScreen(*this);
+    // Drawn when first needed: the wizard is built at start-up and often never shown.
+    if (imgPicture->pixmap().isNull()) imgPicture->setPixmap(ProgramPixmap(96));
     FormShow();
 }
 

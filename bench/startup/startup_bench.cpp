@@ -2,7 +2,9 @@
 // the preloaded library right after its first window paint, and compares wall time and peak
 // memory from the system's accounting of each finished process.
 //
-//   startup_bench [--runs N] [--files N]
+//   startup_bench [--runs N] [--files N] [--program PATH]
+//
+// --program measures another build of the program (an older one, to compare).
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -20,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/divisions.h"
+#include "divisions.h"
 
 extern char** environ;
 
@@ -174,9 +176,11 @@ pid_t StartXvfb(std::string& display) {
 int main(int argc, char** argv) {
     int runs = 25;
     int files = 100;
+    std::string program = TABLEWICK_PROGRAM;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--files") == 0) files = std::max(0, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--program") == 0) program = argv[i + 1];
     }
     char base[] = "/tmp/tablewick-startup-XXXXXX";
     if (!mkdtemp(base)) return 1;
@@ -192,7 +196,7 @@ int main(int argc, char** argv) {
     double load[3] = {};
     if (getloadavg(load, 3) == 3) std::printf("%.2f %.2f %.2f\n", load[0], load[1], load[2]);
 
-    Program programs[2] = {{"minimal", TABLEWICK_MINIMAL, {}}, {"tablewick", TABLEWICK_PROGRAM, {}}};
+    Program programs[2] = {{"minimal", TABLEWICK_MINIMAL, {}}, {"tablewick", program, {}}};
     bool ok = Measure("offscreen", programs, runs, Environment("offscreen", "", dataHome));
     std::string display;
     if (const pid_t xvfb = StartXvfb(display)) {
