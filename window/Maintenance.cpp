@@ -184,6 +184,8 @@ void TMaintenancePage::CreateResultsTab() {
     sgResults->setSelectionMode(QAbstractItemView::SingleSelection);
     sgResults->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sgResults->setWordWrap(false);
+    // Rows are chosen with the arrows; Tab goes on to the buttons.
+    sgResults->setTabKeyNavigation(false);
     sgResults->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     sgResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sgResults->setFont(platform::UiFont(QStringLiteral("MS Sans Serif"), 11));

@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,6 +35,7 @@
 #include "shell/settings.h"
 #include "tests/core/divfile_testutil.h"
 #include "divwindow_testutil.h"
+#include "tabchain.h"
 #include "window/EnterResults.h"
 #include "window/Maintenance.h"
 #include "window/Proc.h"
@@ -228,6 +230,56 @@ TEST_F(MaintenanceTest, ShowingThePageFillsEveryTabAndLeavesTableChangedClear) {
         ClickWindowTab(p, PageTab(p));
         EXPECT_EQ(tm.TabbedNotebook1->CurrentIndex(), TMaintenancePage::TabTable);
         EXPECT_FALSE(TheDivision().TableChanged);
+    });
+}
+
+TEST_F(MaintenanceTest, TheNotebookFillsThePageLeftOfTheExitPanel) {
+    OnPage(*SixTeams(), [&](TfrmProcess& p, TMaintenancePage& tm) {
+        for (const QSize size : {QSize(624, 494), QSize(800, 600)}) {
+            p.resize(size);
+            EXPECT_EQ(tm.TabbedNotebook1->geometry(),
+                      QRect(0, 0, size.width() - TfrmProcess::PanelWidth,
+                            size.height() - TfrmProcess::TabSetHeight));
+            EXPECT_EQ(tm.Panel->x(), size.width() - TfrmProcess::PanelWidth);
+            EXPECT_EQ(tm.btnExit6->y(), size.height() - 70);
+        }
+    });
+}
+
+// Every control of each tab is reached by Tab, in order, and the walk comes round again.
+TEST_F(MaintenanceTest, TabWalksEachTabsControlsThenExitAndTheTabs) {
+    OnPage(*SixWithResults(), [&](TfrmProcess& p, TMaintenancePage& tm) {
+        TSortOrderTab& s = *tm.pageSortOrder;
+        const NamedControls names = {
+            {tm.TabbedNotebook1->Tabs, "tabs"}, {tm.btnExit6, "btnExit6"},
+            {p.TabSet1, "TabSet1"}, {tm.edtTableName, "edtTableName"},
+            {tm.lbOwnTeam, "lbOwnTeam"}, {tm.spPromote, "spPromote"},
+            {tm.spPlayoff, "spPlayoff"}, {tm.spRelagate, "spRelagate"},
+            {tm.sgResults, "sgResults"}, {tm.btnChDate, "btnChDate"},
+            {tm.btnChScore, "btnChScore"}, {tm.btnRemove, "btnRemove"},
+            {tm.lbTeams, "lbTeams"}, {tm.btnEdit, "btnEdit"}, {tm.edTeam, "edTeam"},
+            {tm.btnUpTeam, "btnUpTeam"}, {s.lbAvail, "lbAvail"}, {s.btnRight, "btnRight"},
+            {s.btnLeft, "btnLeft"}, {s.lbActive, "lbActive"}, {s.btnRestore, "btnRestore"},
+            {s.btnUp, "btnUp"}, {s.btnDown, "btnDown"},
+        };
+        const std::pair<int, Names> walks[] = {
+            {TMaintenancePage::TabTable,
+             {"edtTableName", "lbOwnTeam", "spPromote", "spPlayoff", "spRelagate", "btnExit6",
+              "TabSet1", "tabs"}},
+            {TMaintenancePage::TabResults,
+             {"sgResults", "btnChDate", "btnChScore", "btnRemove", "btnExit6", "TabSet1", "tabs"}},
+            // edTeam and btnUpTeam are disabled until Edit.
+            {TMaintenancePage::TabTeams, {"lbTeams", "btnEdit", "btnExit6", "TabSet1", "tabs"}},
+            {TMaintenancePage::TabSortOrder,
+             {"lbAvail", "btnRight", "btnLeft", "lbActive", "btnRestore", "btnUp", "btnDown",
+              "btnExit6", "TabSet1", "tabs"}},
+        };
+        for (const auto& [tab, expected] : walks) {
+            SCOPED_TRACE(tab);
+            ClickTab(tm, tab);
+            tm.TabbedNotebook1->Tabs->setFocus();
+            EXPECT_EQ(TabVisits(p, names, static_cast<int>(expected.size())), expected);
+        }
     });
 }
 
