@@ -1,5 +1,6 @@
 // tablewick-cli: lists division files, prints league tables and writes the comma-delimited
-// export, without opening a window. It only reads division files.
+// export, without opening a window. It writes a division file only to add or remove a points
+// adjustment, through the safe save.
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -42,6 +43,9 @@ constexpr char Usage[] =
     "  tablewick-cli export FILE [--what table|results|fixtures|all] [--from DATE] [--to DATE]\n"
     "                            [--predicted] [--home | --away] [--until DATE] [--short]\n"
     "                            [--possible] [--format csv|html] [--output OUT]\n"
+    "  tablewick-cli adjust FILE --team NAME|NUMBER --points N [--date DATE] [--reason TEXT]\n"
+    "  tablewick-cli adjust FILE --remove K\n"
+    "  tablewick-cli adjustments FILE\n"
     "  tablewick-cli --help\n"
     "\n"
     "Commands:\n"
@@ -51,6 +55,10 @@ constexpr char Usage[] =
     "           comma-delimited, one line each\n"
     "  export   the export file (CR LF line ends), or with --format html a web page, to OUT\n"
     "           or to standard output\n"
+    "  adjust   adds a points adjustment (a deduction or an award) to FILE and saves it,\n"
+    "           or with --remove takes the K-th of the list away\n"
+    "  adjustments  the points adjustments of FILE in the order entered, comma-delimited:\n"
+    "           Date,Team,Points,Reason\n"
     "\n"
     "Options:\n"
     "  --predicted     count predicted results too (\"Played+Predicted\")\n"
@@ -71,6 +79,12 @@ constexpr char Usage[] =
     "  --format FORMAT csv (default) or html: one self-contained HTML page, coloured with\n"
     "                  the settings file twick.ini beside FILE (defaults without one)\n"
     "  --output OUT    write the export to OUT\n"
+    "  --team TEAM     the team's name (or the start of it, when only one name starts so)\n"
+    "                  or its number\n"
+    "  --points N      -99 to 99, not 0: negative for a deduction\n"
+    "  --date DATE     the day the adjustment takes effect (default: none, always counted)\n"
+    "  --reason TEXT   at most 60 characters\n"
+    "  --remove K      remove the K-th adjustment of the list that adjustments prints\n"
     "\n"
     "DATE is YYYY-MM-DD. Dates are written in the user's short date pattern and names in UTF-8.\n"
     "Exit status: 0 done, 1 a file could not be read or written, 2 wrong arguments.\n";
@@ -89,6 +103,11 @@ struct Options {
     std::optional<double> To;
     std::optional<std::string> Output;
     bool Html = false;
+    std::optional<std::string> Team;
+    std::optional<int> Points;
+    std::optional<double> Date;
+    std::string Reason;  // Windows-1252 bytes
+    std::optional<int> Remove;
 };
 
 struct UsageError {
@@ -112,15 +131,29 @@ std::optional<double> ParseDate(std::string_view text) {
     return day;
 }
 
+// A whole decimal number, with an optional sign, of at most a few digits.
+std::optional<int> ParseInteger(std::string_view text) {
+    size_t i = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (i == text.size() || text.size() - i > 6) return std::nullopt;
+    int v = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        v = v * 10 + (text[i] - '0');
+    }
+    return text[0] == '-' ? -v : v;
+}
+
 // Parses the arguments after the program name; --help is answered by the caller.
 Options ParseArguments(const std::vector<std::string>& args) {
     if (args.empty()) throw UsageError{"no command given"};
     Options o;
     o.Command = args[0];
-    if (o.Command != "list" && o.Command != "table" && o.Command != "export")
+    if (o.Command != "list" && o.Command != "table" && o.Command != "export" &&
+        o.Command != "adjust" && o.Command != "adjustments")
         throw UsageError{"unknown command '" + o.Command + "'"};
     const bool table = o.Command == "table";
     const bool exporting = o.Command == "export";
+    const bool adjusting = o.Command == "adjust";
 
     bool home = false;
     bool away = false;
@@ -179,6 +212,28 @@ Options ParseArguments(const std::vector<std::string>& args) {
             o.Html = text == "html";
         } else if (exporting && arg == "--output") {
             o.Output = value();
+        } else if (adjusting && arg == "--team") {
+            o.Team = value();
+        } else if (adjusting && arg == "--points") {
+            const std::string& text = value();
+            const std::optional<int> n = ParseInteger(text);
+            if (!n || *n == 0 || *n < -MaxAdjustmentPoints || *n > MaxAdjustmentPoints)
+                throw UsageError{"--points takes -99 to 99 other than 0, not '" + text + "'"};
+            o.Points = *n;
+        } else if (adjusting && arg == "--date") {
+            o.Date = date(value());
+        } else if (adjusting && arg == "--reason") {
+            const std::string& text = value();
+            const QString reason = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+            if (!ToCp1252(reason, o.Reason))
+                throw UsageError{"the reason holds a character a division file cannot hold"};
+            if (o.Reason.size() > static_cast<size_t>(ReasonCapacity))
+                throw UsageError{"the reason is longer than 60 characters"};
+        } else if (adjusting && arg == "--remove") {
+            const std::string& text = value();
+            const std::optional<int> n = ParseInteger(text);
+            if (!n || *n < 1) throw UsageError{"--remove takes a number from 1, not '" + text + "'"};
+            o.Remove = *n;
         } else {
             throw UsageError{"'" + arg + "' is not an option of " + o.Command};
         }
@@ -190,6 +245,13 @@ Options ParseArguments(const std::vector<std::string>& args) {
         throw UsageError{
             "--status takes the table of all played games: not with --predicted, "
             "--home, --away or --until"};
+
+    if (adjusting) {
+        if (o.Remove && (o.Team || o.Points || o.Date || !o.Reason.empty()))
+            throw UsageError{"--remove takes no other option"};
+        if (!o.Remove && (!o.Team || !o.Points))
+            throw UsageError{"adjust needs --team and --points, or --remove"};
+    }
 
     if (o.Command == "list") {
         if (o.Operands.size() > 1) throw UsageError{"list takes at most one directory"};
@@ -326,13 +388,15 @@ int Export(const Division& div, const std::string& divisionPath, const Options& 
         page.What = o.What;
         page.Range = range;
         page.Table = Standings(div, o);
-        page.GridRows = TableRows(div, page.Table, o.ShortTab, o.ShowPoss);
+        page.GridRows = TableRows(div, page.Table, o.ShortTab, o.ShowPoss, true);
         page.Predicted = o.Content == ContentPlayedPredicted;
         page.Colours = ReadSettings(DirectoryOf(divisionPath) + SettingsFileName);
         page.MadeOn = Today();
         text = ExportHtml(div, page);
     } else {
-        text = ExportText(div, Grid(div, o), o.What, range);
+        const LeagueTable table = Standings(div, o);
+        text = ExportText(div, TableRows(div, table, o.ShortTab, o.ShowPoss, true), o.What, range,
+                          CountedAdjustments(div, table));
     }
     if (o.Output) {
         if (SameFile(*o.Output, divisionPath)) {
@@ -344,6 +408,76 @@ int Export(const Division& div, const std::string& divisionPath, const Options& 
     return WriteStdout(text) ? ExitOk : ExitFailure;
 }
 
+// The team TEAM names: its number, its name, or the one name it begins (letters of either
+// case alike); 0 with the message given when it names none or several.
+int FindTeam(const Division& div, const std::string& team, std::string& message) {
+    if (const std::optional<int> n = ParseInteger(team); n && team[0] != '-' && team[0] != '+') {
+        if (*n >= 1 && *n <= div.TeamCount()) return *n;
+        message = "there is no team number " + team + " (the division has " +
+                  std::to_string(div.TeamCount()) + " teams)";
+        return 0;
+    }
+    const QString wanted = QString::fromUtf8(team.data(), static_cast<qsizetype>(team.size()));
+    int exact = 0;
+    std::vector<int> starting;
+    for (int t = 1; t <= div.TeamCount(); ++t) {
+        const QString name = FromCp1252(div.TeamName(t));
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0) exact = exact == 0 ? t : -1;
+        if (name.startsWith(wanted, Qt::CaseInsensitive)) starting.push_back(t);
+    }
+    if (exact > 0) return exact;
+    if (exact == 0 && starting.size() == 1 && !wanted.isEmpty()) return starting[0];
+    if (exact == 0 && starting.empty()) {
+        message = "no team is named '" + team + "'";
+        return 0;
+    }
+    message = "'" + team + "' names more than one team:";
+    for (int t : starting) message += " '" + Cp1252ToUtf8(div.TeamName(t)) + "'";
+    return 0;
+}
+
+int Adjust(Division& div, const std::string& path, const Options& o) {
+    // A block that could not be read is not replaced from here: only the program, which asks.
+    if (div.AdjustmentsUnreadable) {
+        Error(path, "the points adjustments in the file cannot be read; nothing was changed");
+        return ExitFailure;
+    }
+    if (o.Remove) {
+        if (*o.Remove > static_cast<int>(div.Adjustments.size())) {
+            Error(path, "there is no adjustment " + std::to_string(*o.Remove) + " (the file has " +
+                            std::to_string(div.Adjustments.size()) + ")");
+            return ExitUsage;
+        }
+        div.Adjustments.erase(div.Adjustments.begin() + (*o.Remove - 1));
+    } else {
+        std::string message;
+        const int team = FindTeam(div, *o.Team, message);
+        if (team == 0) {
+            Error(path, message);
+            return ExitUsage;
+        }
+        TAdjustment a;
+        a.Team = static_cast<std::uint8_t>(team);
+        a.Points = static_cast<std::int8_t>(*o.Points);
+        a.Date = o.Date.value_or(0);
+        a.Reason.set(o.Reason);
+        div.Adjustments.push_back(a);
+    }
+    if (Outcome saved = SaveDivision(path, div); !saved) {
+        Error(path, saved.message());
+        return ExitFailure;
+    }
+    return ExitOk;
+}
+
+int Adjustments(const Division& div, const std::string& path) {
+    if (div.AdjustmentsUnreadable) {
+        Error(path, "the points adjustments in the file cannot be read");
+        return ExitFailure;
+    }
+    return WriteStdout(AdjustmentLines(div, div.Adjustments, "\n")) ? ExitOk : ExitFailure;
+}
+
 int Run(const Options& o) {
     if (o.Command == "list") return List(o);
     const std::string& path = o.Operands[0];
@@ -352,6 +486,10 @@ int Run(const Options& o) {
         Error(path, loaded.message());
         return ExitFailure;
     }
+    if (o.Command == "adjust") return Adjust(*div, path, o);
+    if (o.Command == "adjustments") return Adjustments(*div, path);
+    if (div->AdjustmentsUnreadable)
+        Error(path, "the points adjustments in the file cannot be read and are left out");
     return o.Command == "table" ? Table(*div, o) : Export(*div, path, o);
 }
 

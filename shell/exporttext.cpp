@@ -7,12 +7,13 @@ namespace {
 
 constexpr char LineEnd[] = "\r\n";
 
-void AppendLine(std::string& out, const std::vector<std::string>& utf8Fields) {
+void AppendLine(std::string& out, const std::vector<std::string>& utf8Fields,
+                std::string_view lineEnd = LineEnd) {
     for (size_t i = 0; i < utf8Fields.size(); ++i) {
         if (i > 0) out += ',';
         out += CsvField(utf8Fields[i]);
     }
-    out += LineEnd;
+    out += lineEnd;
 }
 
 bool InRange(double date, const ExportRange& range) {
@@ -42,8 +43,22 @@ std::string CsvField(const std::string& utf8) {
     return quoted;
 }
 
+std::string AdjustmentLines(const Division& div, const std::vector<TAdjustment>& adjustments,
+                            std::string_view lineEnd) {
+    std::string out = "Date,Team,Points,Reason";
+    out += lineEnd;
+    for (const TAdjustment& a : adjustments)
+        AppendLine(out,
+                   {a.Date != 0 ? DayToText(a.Date) : std::string(),
+                    Cp1252ToUtf8(div.TeamName(a.Team)), std::to_string(a.Points),
+                    Cp1252ToUtf8(a.Reason.str())},
+                   lineEnd);
+    return out;
+}
+
 std::string ExportText(const Division& div, const std::vector<std::vector<std::string>>& gridRows,
-                       ExportWhat what, const ExportRange& range) {
+                       ExportWhat what, const ExportRange& range,
+                       const std::vector<TAdjustment>& adjustments) {
     std::string out;
     AppendLine(out, {Cp1252ToUtf8(div.Header.TableName.str())});
 
@@ -81,6 +96,12 @@ std::string ExportText(const Division& div, const std::vector<std::vector<std::s
             AppendLine(out, {DayToText(rec.MatchDate), Cp1252ToUtf8(div.TeamName(rec.HomeTeam)),
                              Cp1252ToUtf8(div.TeamName(rec.AwayTeam))});
         }
+    }
+
+    if ((what == ExportWhat::Standings || what == ExportWhat::All) && !adjustments.empty()) {
+        out += "Points Adjustments";
+        out += LineEnd;
+        out += AdjustmentLines(div, adjustments, LineEnd);
     }
     return out;
 }

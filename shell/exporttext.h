@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "division/division.h"
@@ -22,6 +23,14 @@ ExportRange DefaultExportRange(const Division& div, const std::vector<double>& m
 std::string CsvField(const std::string& utf8);
 
 // The whole file as UTF-8 with CR LF line ends. gridRows are the league table grid's rows
-// 0..TeamCount (Windows-1252 cells), as the league table view shows them.
+// 0..TeamCount (Windows-1252 cells), as the league table view shows them; adjustments are the
+// points adjustments the table counts, listed in a block of their own after the others when
+// the table is exported and there are any.
 std::string ExportText(const Division& div, const std::vector<std::vector<std::string>>& gridRows,
-                       ExportWhat what, const ExportRange& range);
+                       ExportWhat what, const ExportRange& range,
+                       const std::vector<TAdjustment>& adjustments = {});
+
+// The heading "Date,Team,Points,Reason" and one line per adjustment (the date in the short
+// date pattern, empty when undated), UTF-8, each line ended by lineEnd.
+std::string AdjustmentLines(const Division& div, const std::vector<TAdjustment>& adjustments,
+                            std::string_view lineEnd);

@@ -740,3 +740,129 @@ TEST_F(CliTest, TableStatusMarksTheDecidedPlaces) {
             << other;
     }
 }
+
+TEST_F(CliTest, AdjustAddsListsAndRemovesPointsAdjustments) {
+    auto run = Cli({"adjust", season_, "--team", "avon", "--points", "-3", "--date", "1996-08-20",
+                    "--reason", "Ineligible player, \xC3\xA9t\xC3\xA9"});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    run = Cli({"adjust", season_, "--team", "de", "--points", "+2"});  // the one name begun so
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    run = Cli({"adjustments", season_});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, Lf({"Date,Team,Points,Reason",
+                           "8/20/96,Avon,-3,\"Ineligible player, \xC3\xA9t\xC3\xA9\"", ",Dee,2,"}));
+
+    // The dated deduction counts from its date on; the undated award always.
+    EXPECT_EQ(Cli({"table", season_, "--short"}).Out,
+              Lf({"Sunday League", "Pos,Team,P,W,D,L,F,A,GD,Pts", "1,Brent,3,1,1,1,5,5,0,4",
+                  "2,Cam,3,1,1,1,4,5,-1,4", "3,Dee,3,0,2,1,3,4,-1,4", "4,Avon,3,2,0,1,4,2,2,3"}));
+    EXPECT_EQ(Cli({"table", season_, "--short", "--until", "1996-08-17"}).Out,
+              Lf({"Sunday League", "Pos,Team,P,W,D,L,F,A,GD,Pts", "1,Dee,2,0,2,0,3,3,0,4",
+                  "2,Avon,1,1,0,0,2,0,2,3", "3,Cam,1,0,1,0,1,1,0,1", "4,Brent,2,0,1,1,2,4,-2,1"}));
+    // The export marks the adjusted points and lists the adjustments the table counts.
+    EXPECT_EQ(Cli({"export", season_, "--what", "table", "--short", "--until", "1996-08-17"}).Out,
+              CrLf({"Sunday League", "Pos,Team,P,W,D,L,F,A,GD,Pts", "1,Dee,2,0,2,0,3,3,0,4*",
+                    "2,Avon,1,1,0,0,2,0,2,3", "3,Cam,1,0,1,0,1,1,0,1", "4,Brent,2,0,1,1,2,4,-2,1",
+                    "Points Adjustments", "Date,Team,Points,Reason", ",Dee,2,"}));
+    EXPECT_EQ(Cli({"export", season_, "--what", "results"}).Out.find("Adjust"), std::string::npos);
+
+    run = Cli({"adjust", season_, "--remove", "1"});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(Cli({"adjustments", season_}).Out, Lf({"Date,Team,Points,Reason", ",Dee,2,"}));
+    ASSERT_EQ(Cli({"adjust", season_, "--remove", "1"}).Status, 0);
+    // Without adjustments the file is the one written before them.
+    auto div = Season();
+    const std::string plain = Path("plain.div");
+    ASSERT_TRUE(SaveDivision(plain, *div));
+    EXPECT_EQ(ReadAll(season_), ReadAll(plain));
+}
+
+TEST_F(CliTest, AdjustRefusesWhatItCannotDoAndLeavesTheFile) {
+    auto div = NewDivision("Two Cities", {"Man City", "Man Utd", "Leeds", "Hull"});
+    const std::string path = Path("cities.div");
+    ASSERT_TRUE(SaveDivision(path, *div));
+    const std::string before = ReadAll(path);
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string error;  // a part of the message
+    } cases[] = {
+        {{"--team", "Man", "--points", "-1"}, 2, "'Man' names more than one team: 'Man City' 'Man Utd'"},
+        {{"--team", "Everton", "--points", "-1"}, 2, "no team is named 'Everton'"},
+        {{"--team", "5", "--points", "-1"}, 2, "there is no team number 5"},
+        {{"--team", "1", "--points", "0"}, 2, "--points takes -99 to 99 other than 0, not '0'"},
+        {{"--team", "1", "--points", "-100"}, 2, "--points takes -99 to 99"},
+        {{"--team", "1", "--points", "3x"}, 2, "--points takes -99 to 99"},
+        {{"--team", "1"}, 2, "adjust needs --team and --points, or --remove"},
+        {{"--team", "1", "--points", "1", "--reason", std::string(61, 'r')}, 2,
+         "longer than 60 characters"},
+        {{"--team", "1", "--points", "1", "--reason", "\xE2\x82\xAC \xE2\x88\x92"}, 2,
+         "a character a division file cannot hold"},
+        {{"--team", "1", "--points", "1", "--date", "2024-02-30"}, 2, "is not a date"},
+        {{"--remove", "1"}, 2, "there is no adjustment 1 (the file has 0)"},
+        {{"--remove", "1", "--team", "1"}, 2, "--remove takes no other option"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"adjust", path};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CliRun run = Cli(args);
+        EXPECT_EQ(run.Status, c.status) << c.error;
+        EXPECT_NE(run.Err.find(c.error), std::string::npos) << run.Err;
+        EXPECT_EQ(ReadAll(path), before) << c.error;
+    }
+    // An exact name is taken even where it begins others; case does not matter.
+    ASSERT_TRUE(SaveDivision(path, *NewDivision("Clubs", {"Club 1", "Club 10", "Club 11"})));
+    ASSERT_EQ(Cli({"adjust", path, "--team", "CLUB 1", "--points", "5"}).Status, 0);
+    EXPECT_EQ(Cli({"adjustments", path}).Out, Lf({"Date,Team,Points,Reason", ",Club 1,5,"}));
+}
+
+TEST_F(CliTest, AnUnreadableAdjustmentsBlockIsReportedAndNotReplaced) {
+    ASSERT_EQ(Cli({"adjust", season_, "--team", "Cam", "--points", "-6"}).Status, 0);
+    std::string bytes = ReadAll(season_);
+    bytes += "!";  // trailing garbage
+    WriteAll(season_, bytes);
+    CliRun run = Cli({"adjust", season_, "--team", "Cam", "--points", "-1"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_NE(run.Err.find("cannot be read"), std::string::npos);
+    EXPECT_EQ(ReadAll(season_), bytes);
+    EXPECT_EQ(Cli({"adjustments", season_}).Status, 1);
+    // The table opens with the results alone and says so.
+    run = Cli({"table", season_});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, Lf(SeasonTable));
+    EXPECT_EQ(run.Err, season_ + ": the points adjustments in the file cannot be read and are left out\n");
+}
+
+// A twenty-team season of the shape of one whose published final table has one team 9 points
+// down: the lower-numbered team wins both meetings 1-0, so team i has 6 * (20 - i) points, and
+// the deduction takes Club 16 from 24 to 15 points, below Club 17.
+TEST_F(CliTest, ANinePointDeductionGivesThePublishedFinalTable) {
+    std::vector<std::string> names;
+    for (int t = 1; t <= 20; ++t) names.push_back("Club " + std::to_string(t));
+    auto div = NewDivision("Top Flight", names);
+    for (int m = 1; m <= div->MatchCount(); ++m) {
+        const TMatchRec& rec = div->Match(m);
+        const bool homeWins = rec.HomeTeam < rec.AwayTeam;
+        Set(*div, m, true, homeWins ? 1 : 0, homeWins ? 0 : 1, Day(2010, 5, 9));
+    }
+    const std::string path = Path("top.div");
+    ASSERT_TRUE(SaveDivision(path, *div));
+    ASSERT_EQ(Cli({"adjust", path, "--team", "Club 16", "--points", "-9", "--date", "2010-03-17",
+                   "--reason", "administration"})
+                  .Status,
+              0);
+    const CliRun run = Cli({"table", path, "--short"});
+    EXPECT_EQ(run.Status, 0);
+    std::vector<std::string> lines;
+    for (size_t at = 0, end; (end = run.Out.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(run.Out.substr(at, end - at));
+    ASSERT_EQ(lines.size(), 22u);
+    EXPECT_EQ(lines[2], "1,Club 1,38,38,0,0,38,0,38,114");
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 16, lines.begin() + 20),
+              (std::vector<std::string>{"15,Club 15,38,10,0,28,10,28,-18,30",
+                                        "16,Club 17,38,6,0,32,6,32,-26,18",
+                                        "17,Club 16,38,8,0,30,8,30,-22,15",
+                                        "18,Club 18,38,4,0,34,4,34,-30,12"}));
+    EXPECT_EQ(lines[21], "20,Club 20,38,0,0,38,0,38,-38,0");
+}
