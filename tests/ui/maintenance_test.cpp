@@ -716,6 +716,24 @@ TEST_F(SortOrderTest, GoalDifferenceAbovePointsTotal) {
     });
 }
 
+// Closing stores the edited rules first, so the save question follows and Yes writes them.
+TEST_F(SortOrderTest, ClosingStoresTheEditsBeforeTheSaveQuestion) {
+    OnPage(*SixTeams(), [&](TfrmProcess& p, TMaintenancePage& tm) {
+        TSortOrderTab& s = Sort(tm);
+        ClickTab(tm, TMaintenancePage::TabSortOrder);
+        ClickRow(s.lbActive, 3);
+        Click(s.btnUp);
+        EXPECT_FALSE(TheDivision().TableChanged);
+        messages.Expect(MsgKind::Confirmation,
+                        "Table data updated ! Do you want to save the changes?", MsgResult::Yes);
+        Click(tm.btnExit6);
+        EXPECT_FALSE(p.isVisible());
+    });
+    Division saved;
+    ASSERT_TRUE(LoadDivision(dir.FilePath("test.div"), saved).ok());
+    EXPECT_EQ(saved.Header.SortRules.str(), "1243");
+}
+
 TEST_F(SortOrderTest, DraggingAppendsToTheTargetThenDeletesFromTheSource) {
     auto div = SixTeams();
     div->Header.SortRules.set("12");
