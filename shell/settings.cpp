@@ -290,7 +290,7 @@ std::string EditSettingsText(std::string_view text, const Settings& settings) {
         const bool unterminated = line.Next == text.size() && text.back() != '\n';
         if ((!addedAfter[i].empty() || (i + 1 == p.Lines.size() && !addedAtEnd.empty())) &&
             unterminated)
-            out.append(lineEnd);
+            out.append(text.back() == '\r' && lineEnd == "\r\n" ? "\n" : lineEnd);
         out.append(addedAfter[i]);
     }
     out.append(addedAtEnd);

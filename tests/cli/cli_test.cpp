@@ -531,6 +531,28 @@ TEST_F(CliTest, ListShowsTablesInFileNameOrder) {
     EXPECT_EQ(missing.Err, nowhere + ": File not found\n");
 }
 
+TEST_F(CliTest, ListOfAHostileFolderNeverBlocksAndNamesWhatItCannotRead) {
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    const std::string d = base.path().toStdString() + "/";
+    ASSERT_TRUE(SaveDivision(d + "caf\xE9.div", *Season()));  // listed under its own bytes
+    ASSERT_EQ(::mkfifo((d + "fifo.div").c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir((d + "folder.div").c_str(), 0700), 0);
+    ASSERT_EQ(::symlink("nowhere", (d + "gone.div").c_str()), 0);
+    WriteAll(d + "empty.div", "");
+    WriteAll(d + "huge.div", std::string(20 << 20, 'x'));
+    WriteAll(d + "twick.ini", std::string(1 << 20, '\0'));
+
+    const CliRun run = Cli({"list", d});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, "caf\xE9.div\tSunday League\n");
+    EXPECT_EQ(run.Err,
+              "empty.div: Read beyond end of file\n"
+              "fifo.div: File access denied\n"
+              "folder.div: File access denied\n"
+              "gone.div: File not found\n");
+}
+
 TEST_F(CliTest, ListOfADirectoryThatCannotBeReadFails) {
     QTemporaryDir base;
     ASSERT_TRUE(base.isValid());

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <fstream>
 #include <QTemporaryDir>
 
 #include "divfile_testutil.h"
@@ -17,9 +18,7 @@ using testutil::Bytes;
 class FileListTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    std::string Path(const std::string& name) const {
-        return dir.filePath(QString::fromStdString(name)).toStdString();
-    }
+    std::string Path(const std::string& name) const { return Dir() + "/" + name; }  // bytes
     std::string Dir() const { return dir.path().toStdString(); }
 
     // A division file of which only the header matters to the scan.
@@ -150,6 +149,23 @@ TEST_F(FileListTest, FileWithoutReadPermissionIsUnreadable) {
         },
         true);
     EXPECT_EQ(result, "a.div:File access denied;Open;");
+}
+
+TEST_F(FileListTest, EmptyHugeAndNonUtf8NamedFiles) {
+    testutil::WriteBytes(Path("empty.div"), {});
+    Header("huge.div", "Huge");
+    {
+        // A division's header followed by far more than any division holds: only the header is
+        // read.
+        std::ofstream out(Path("huge.div"), std::ios::binary | std::ios::app);
+        out << std::string(40 << 20, 'x');
+    }
+    Header("caf\xE9.div", "Latin-1 name");
+    const FileScan scan = ScanDivisionFiles(Dir());
+    EXPECT_EQ(Names(scan), (std::vector<std::string>{"caf\xE9.div=Latin-1 name", "huge.div=Huge"}));
+    ASSERT_EQ(scan.Unreadable.size(), 1u);
+    EXPECT_EQ(scan.Unreadable[0].FileName, "empty.div");
+    EXPECT_EQ(scan.Unreadable[0].Message, ReadBeyondEndText);
 }
 
 TEST_F(FileListTest, MoreThanFiftyFilesAreAllListed) {

@@ -159,6 +159,22 @@ TEST_F(SettingsTest, FailureToWriteIsReported) {
     EXPECT_EQ(ReadText(), "[Colours]\nColour1=1\n");
 }
 
+TEST_F(SettingsTest, AnUnreadableFileGivesTheDefaultsAndIsNotOverwritten) {
+    WriteText("[Colours]\nColour1=1\n");
+    ASSERT_EQ(::chmod(dir.path().toLocal8Bit().constData(), 0777), 0);
+    ASSERT_EQ(::chmod(Ini().c_str(), 0222), 0);  // writable, not readable
+    const std::string result = testutil::InChild(
+        [&] {
+            const bool defaults = ReadSettings(Ini()) == Settings{};
+            return std::string(defaults ? "defaults; " : "read; ") +
+                   WriteSettings(Ini(), Settings{}).message();
+        },
+        true);
+    EXPECT_EQ(result, "defaults; Unable to write to " + Ini() + "\nFile access denied");
+    ::chmod(Ini().c_str(), 0644);
+    EXPECT_EQ(ReadText(), "[Colours]\nColour1=1\n");
+}
+
 TEST_F(SettingsTest, AWriteChangesOnlyTheSixKeysLines) {
     // A byte-order mark, CR LF line ends, comments, keys with spaces, values with ';', '=' and
     // commas, a Windows-1252 byte, sections and keys in other cases, and a second Colours section.
@@ -244,6 +260,9 @@ TEST(SettingsText, MissingKeysAndSectionsAreAddedWithTheFilesLineEnds) {
          "Colour1=65535\r\nColour2=65280\r\nColour3=16776960\r\nColour4=255\r\n"},
         {"a file ending in a blank line gets no second one", "[x]\n\n",
          "[x]\n\n" + all},
+        {"a last line ending in a lone CR (found by fuzzing)", "[x]\r\ny=1\r",
+         "[x]\r\ny=1\r\n\r\n[Colours]\r\nColour1=65535\r\nColour2=65280\r\nColour3=16776960\r\n"
+         "Colour4=255\r\n\r\n[Options]\r\nShowPoss=0\r\nShortTab=0\r\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EditSettingsText(c.before, Settings{}), c.after) << c.name;

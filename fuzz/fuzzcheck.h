@@ -1,0 +1,58 @@
+// Shared by the fuzz targets: a check that aborts with its text, and small divisions.
+#pragma once
+
+#include <bit>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "division/division.h"
+#include "division/fixtures.h"
+#include "tests/core/divfile_testutil.h"
+
+#define FUZZ_CHECK(condition)                                                                  \
+    do {                                                                                       \
+        if (!(condition)) {                                                                    \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
+            std::abort();                                                                      \
+        }                                                                                      \
+    } while (0)
+
+namespace fuzz {
+
+// Two divisions hold the same records (dates compared by their bits, so NaN equals itself).
+inline bool SameDivision(const Division& a, const Division& b) {
+    if (!(a.Header == b.Header)) return false;
+    for (int t = 1; t <= a.TeamCount(); ++t)
+        if (!(a.Team(t) == b.Team(t))) return false;
+    for (int m = 1; m <= a.MatchCount(); ++m) {
+        TMatchRec x = a.Match(m), y = b.Match(m);
+        if (std::bit_cast<std::uint64_t>(x.MatchDate) != std::bit_cast<std::uint64_t>(y.MatchDate))
+            return false;
+        x.MatchDate = y.MatchDate = 0;
+        if (!(x == y)) return false;
+    }
+    return a.TableChanged == b.TableChanged;
+}
+
+// A new division of `teams` teams named "Team 01"..., with a few results and predictions.
+inline std::unique_ptr<Division> SampleDivision(int teams, int meetings, const char* name) {
+    NewDivisionParams params = testutil::SpecWithTeams(teams, meetings);
+    params.TableName = name;
+    params.OwnTeam = 1;
+    params.Relegated = 2;
+    auto div = std::make_unique<Division>();
+    BuildNewDivision(params, *div);
+    for (int m = 1; m <= div->MatchCount(); m += 3) {
+        TMatchRec& rec = div->Match(m);
+        rec.HomeGoals = static_cast<std::uint8_t>(m % 5);
+        rec.AwayGoals = static_cast<std::uint8_t>(m % 3);
+        rec.MatchDate = 738000 + m / 4;
+        if (m % 2) rec.Played = 1;  // odd ones played, even ones predicted
+    }
+    return div;
+}
+
+}  // namespace fuzz
