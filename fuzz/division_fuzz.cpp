@@ -1,6 +1,7 @@
 // The division reader: every input is refused with its message, the division it was to replace
 // left as it was, or loaded; a loaded division passes its checks, computes its table under
-// every choice, and saves to bytes that load to the same division and save to the same bytes.
+// every choice, and saves to bytes that load to the same division (its points adjustments too)
+// and save to the same bytes.
 #include <cstdint>
 #include <string_view>
 
@@ -70,10 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     }
 
     const std::string saved = EncodeDivision(div);
-    FUZZ_CHECK(saved.size() ==
-               static_cast<size_t>(DivisionFileSize(div.TeamCount(), div.MatchCount())));
+    const size_t records = static_cast<size_t>(DivisionFileSize(div.TeamCount(), div.MatchCount()));
+    FUZZ_CHECK(div.Adjustments.empty() ? saved.size() == records : saved.size() > records);
     again->TableChanged = true;
     FUZZ_CHECK(DecodeDivision(saved, *again).ok());
+    FUZZ_CHECK(!again->AdjustmentsUnreadable);  // an unreadable block is not written back
     FUZZ_CHECK(fuzz::SameDivision(*again, div));
     FUZZ_CHECK(EncodeDivision(*again) == saved);
     return 0;

@@ -34,7 +34,7 @@ inline bool SameDivision(const Division& a, const Division& b) {
         x.MatchDate = y.MatchDate = 0;
         if (!(x == y)) return false;
     }
-    return a.TableChanged == b.TableChanged;
+    return a.Adjustments == b.Adjustments && a.TableChanged == b.TableChanged;
 }
 
 // A new division of `teams` teams named "Team 01"..., with a few results and predictions.

@@ -38,6 +38,16 @@ int main(int argc, char** argv) {
         divisions.push_back(EncodeDivision(*div));
     }
     {
+        auto div = fuzz::SampleDivision(8, 2, "Adjusted");
+        TAdjustment deduction;
+        deduction.Team = 3;
+        deduction.Points = -9;
+        deduction.Date = 738010;
+        deduction.Reason.set("Administration");
+        div->Adjustments = {deduction, TAdjustment{1, 2, 0, {}}};
+        divisions.push_back(EncodeDivision(*div));
+    }
+    {
         // Versions 3 and 2 (predicted dates dropped on loading) and 1 (a 51-byte header).
         std::string v3 = divisions[0];
         v3[6] = 3;
