@@ -40,9 +40,9 @@ int Answer(const StartArgs& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // --help and --version are answered before a display is needed.
+    // Answered before a display is needed: all but an option that may be Qt's.
     if (const StartArgs early = Arguments(argc, argv);
-        early.What == StartArgs::Action::Help || early.What == StartArgs::Action::Version)
+        early.What != StartArgs::Action::Run && !early.UnknownOption)
         return Answer(early);
     QApplication app(argc, argv);  // takes Qt's own options out of argv
     const StartArgs args = Arguments(argc, argv);

@@ -21,7 +21,7 @@ StartArgs ParseStartArgs(const std::vector<std::string>& args) {
         } else if (options && arg == "--version") {
             return {StartArgs::Action::Version, {}, {}};
         } else if (options && arg.size() > 1 && arg[0] == '-') {
-            return {StartArgs::Action::Wrong, {}, "unknown option '" + arg + "'"};
+            return {StartArgs::Action::Wrong, {}, "unknown option '" + arg + "'", true};
         } else if (!result.File.empty()) {
             return {StartArgs::Action::Wrong, {}, "only one division file can be opened"};
         } else if (arg.empty()) {

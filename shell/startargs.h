@@ -10,6 +10,9 @@ struct StartArgs {
     Action What = Action::Run;
     std::string File;     // the file to open at start; empty when none was given
     std::string Message;  // what is wrong with the arguments
+    // Wrong for an option this program does not know; before Qt has taken its own options
+    // (-platform, -style, ...) out of the arguments, that may be one of them.
+    bool UnknownOption = false;
 };
 
 // Reads the arguments after the program name.

@@ -36,6 +36,7 @@ TEST(StartArgsTest, ArgumentsGiveTheFileTheUsageTheVersionOrWhatIsWrong) {
         EXPECT_EQ(parsed.What, c.what);
         EXPECT_EQ(parsed.File, c.file);
         EXPECT_EQ(parsed.Message, c.message);
+        EXPECT_EQ(parsed.UnknownOption, c.message.starts_with("unknown option"));
     }
 }
 
