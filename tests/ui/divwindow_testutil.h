@@ -6,10 +6,12 @@
 
 #include <QLocale>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 #include <functional>
 #include <string>
 
+#include "division/dates.h"
 #include "division/division.h"
 #include "platform/testing/doubles.h"
 #include "results/Seldate.h"
@@ -18,6 +20,10 @@
 #include "window/Proc.h"
 
 namespace testutil {
+
+inline double Day(int year, int month, int day) {
+    return TryEncodeDay(year, month, day).value();
+}
 
 class DivisionWindowTest : public ::testing::Test {
   protected:
@@ -50,6 +56,10 @@ class DivisionWindowTest : public ::testing::Test {
     // A radio button takes clicks on its circle and caption only.
     static void ClickRadio(QRadioButton* button) {
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
+    // Clicks the window's tab at index tab.
+    static void ClickTab(TfrmProcess& p, int tab) {
+        QTest::mouseClick(p.TabSet1, Qt::LeftButton, {}, p.TabSet1->tabRect(tab).center());
     }
 
     QLocale savedLocale;

@@ -72,7 +72,7 @@ void WriteBytes(const std::string& path, const Bytes& bytes) {
               static_cast<std::streamsize>(bytes.size()));
 }
 
-double Day(int year, int month, int day) { return TryEncodeDay(year, month, day).value(); }
+using testutil::Day;
 
 // Three match days of August 2003 and one later date for a prediction.
 const double d1 = Day(2003, 8, 2);
@@ -150,9 +150,6 @@ protected:
     }
     static QStringList RowOfTeam(TfrmProcess& p, int team) { return Row(p, RowOf(p, team)); }
 
-    static void ClickTab(TfrmProcess& p, int tab) {
-        QTest::mouseClick(p.TabSet1, Qt::LeftButton, {}, p.TabSet1->tabRect(tab).center());
-    }
     static QString DateText(double day) { return QString::fromStdString(DayToText(day)); }
 };
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "calendar_testutil.h"
+#include "divwindow_testutil.h"
 #include "division/dates.h"
 #include "division/division.h"
 #include "division/fixtures.h"
@@ -47,7 +48,7 @@ using platform::testing::TempAppDir;
 
 namespace {
 
-double Day(int year, int month, int day) { return TryEncodeDay(year, month, day).value(); }
+using testutil::Day;
 
 const double Today1Mar = Day(2004, 3, 1);
 const double Apr12 = Day(2004, 4, 12);
@@ -85,35 +86,14 @@ void PlayAllBut(Division& div, const std::vector<int>& unplayed) {
     }
 }
 
-class ResultPagesTest : public ::testing::Test {
+class ResultPagesTest : public testutil::DivisionWindowTest {
 protected:
-    ResultPagesTest() {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        App().frmMain = nullptr;
-        App().frmCal = &cal;
-        App().frmPredict = &predict;
-        App().frmProcess = &proc;
-        TheSettings() = Settings();
-    }
-    ~ResultPagesTest() override {
-        App() = savedForms;
-        TheSettings() = savedSettings;
-        QLocale::setDefault(savedLocale);
-    }
+    ResultPagesTest() { App().frmPredict = &predict; }
 
-    std::string Save(const Division& div) {
-        const std::string path = dir.FilePath("test.div");
-        EXPECT_TRUE(SaveDivision(path, div).ok());
-        return path;
-    }
     void Open(const Division& div, std::function<void(TfrmProcess&)> handler) {
-        const std::string path = Save(div);
-        modals.Expect<TfrmProcess>(std::move(handler));
-        proc.ShowDivision(path);
-        EXPECT_TRUE(modals.AllShown());
+        DivisionWindowTest::Open(Save(div), std::move(handler));
     }
 
-    static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     static void ClickTab(TfrmProcess& p, int page) {
         for (int i = 0; i < p.TabSet1->count(); ++i)
             if (p.Pages()[static_cast<size_t>(i)].Id == page) {
@@ -148,17 +128,8 @@ protected:
     }
     static QString DateText(double day) { return QString::fromStdString(DayToText(day)); }
 
-    QLocale savedLocale;
-    Forms savedForms = App();
-    Settings savedSettings = TheSettings();
-    TempAppDir dir;
-    FixedDateFormat format{ShortDateFormat{"m/d/yy", '/'}};
     FixedToday today{Today1Mar};
-    ScriptedMessages messages;
-    ScriptedModals modals;
-    TfrmCal cal;
     TfrmPredict predict;
-    TfrmProcess proc;
 };
 
 // ---- Enter Results --------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "division/dates.h"
 #include "division/division.h"
 #include "division/fixtures.h"
+#include "divwindow_testutil.h"
 #include "platform/testing/doubles.h"
 #include "results/Seldate.h"
 #include "shell/forms.h"
@@ -25,9 +26,7 @@
 
 namespace statsui {
 
-inline double Day(int year, int month, int day) {
-    return TryEncodeDay(year, month, day).value();
-}
+using testutil::Day;
 
 // A division of the named teams meeting twice, three points for a win.
 inline std::unique_ptr<Division> NewDivision(const std::vector<std::string>& names,
@@ -64,31 +63,10 @@ inline int Record(Division& div, int home, int away, int hg, int ag, double date
     return 0;
 }
 
-class StatsPageTest : public ::testing::Test {
+class StatsPageTest : public testutil::DivisionWindowTest {
 protected:
-    StatsPageTest() {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        App().frmMain = nullptr;
-        App().frmCal = &cal;
-        App().frmProcess = &proc;
-        TheSettings() = Settings();
-    }
-    ~StatsPageTest() override {
-        App() = savedForms;
-        TheSettings() = savedSettings;
-        QLocale::setDefault(savedLocale);
-    }
-
     std::string Save(const Division& div, const std::string& file = "stats.div") {
-        const std::string path = dir.FilePath(file);
-        EXPECT_TRUE(SaveDivision(path, div).ok());
-        return path;
-    }
-    // Opens the division at path in the window and runs handler while it is shown.
-    void Open(const std::string& path, std::function<void(TfrmProcess&)> handler) {
-        modals.Expect<TfrmProcess>(std::move(handler));
-        proc.ShowDivision(path);
-        EXPECT_TRUE(modals.AllShown());
+        return DivisionWindowTest::Save(div, file);
     }
     // Clicks the Exit button of the page on show.
     static void Exit(TfrmProcess& p) {
@@ -99,20 +77,8 @@ protected:
             }
         ADD_FAILURE() << "no Exit button on the page";
     }
-    static void ClickTab(TfrmProcess& p, int tab) {
-        QTest::mouseClick(p.TabSet1, Qt::LeftButton, {}, p.TabSet1->tabRect(tab).center());
-    }
 
-    QLocale savedLocale;
-    Forms savedForms = App();
-    Settings savedSettings = TheSettings();
-    platform::testing::TempAppDir dir;
-    platform::testing::FixedDateFormat format{ShortDateFormat{"m/d/yy", '/'}};
     platform::testing::FixedToday today{2004, 5, 1};
-    platform::testing::ScriptedMessages messages;
-    platform::testing::ScriptedModals modals;
-    TfrmCal cal;
-    TfrmProcess proc;
 };
 
 }  // namespace statsui
