@@ -381,6 +381,7 @@ std::vector<std::string> TableRow(const Division& div, const LeagueTable& table,
     }
     row.push_back(Number(s.GoalDifference));
     row.push_back(Number(s.Points));
+    static_assert(PointsColumn(true) == 9 && PointsColumn(false) == 14);
     if (markAdjusted && table.Adjusted[static_cast<size_t>(t)]) row.back() += AdjustedMark;
     if (showPoss) row.push_back(Number(s.PossiblePoints));
     return row;

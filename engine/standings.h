@@ -73,3 +73,7 @@ std::vector<std::vector<std::string>> TableRows(const Division& div, const Leagu
                                                 bool markAdjusted = false);
 
 inline constexpr char AdjustedMark[] = "*";
+// The grid column of "Pts".
+inline constexpr int PointsColumn(bool shortTab) {
+    return shortTab ? 9 : 14;
+}

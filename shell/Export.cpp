@@ -155,7 +155,9 @@ void TfrmExport::btnExportClick() {
         page.MadeOn = Today();
         text = ExportHtml(TheDivision(), page);
     } else {
-        text = ExportText(TheDivision(), rows, what, {FromDate, ToDate});
+        text = ExportText(TheDivision(), rows, what, {FromDate, ToDate},
+                          proc ? CountedAdjustments(TheDivision(), proc->Table())
+                               : std::vector<TAdjustment>{});
     }
     const Outcome written = WriteFileSafely(QFile::encodeName(*path).toStdString(), text);
     if (!written) {

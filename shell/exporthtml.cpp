@@ -72,14 +72,29 @@ const char* RowClass(const Division& div, int row) {
     return nullptr;
 }
 
+// The adjustments the table counts for team, one per line, for a title attribute.
+std::string AdjustmentsOf(const Division& div, const HtmlExport& page, int team) {
+    std::string text;
+    for (const TAdjustment& a : CountedAdjustments(div, page.Table)) {
+        if (a.Team != team) continue;
+        if (!text.empty()) text += '\n';
+        text += AdjustmentText(a);
+    }
+    return text;
+}
+
 void Standings(std::string& out, const Division& div, const HtmlExport& page) {
     out += "<div class=\"scroll\"><table class=\"league\">\n";
+    size_t pointsColumn = 0;  // none: column 0 is the position
+    bool anyAdjusted = false;
     for (size_t r = 0; r < page.GridRows.size(); ++r) {
         const std::vector<std::string>& cells = page.GridRows[r];
         if (r == 0) {
             out += "<thead><tr>";
-            for (const std::string& title : cells)
-                out += Cell("th", HtmlEscape(Cp1252ToUtf8(title)));
+            for (size_t c = 0; c < cells.size(); ++c) {
+                out += Cell("th", HtmlEscape(Cp1252ToUtf8(cells[c])));
+                if (cells[c] == "Pts") pointsColumn = c;
+            }
             out += "</tr></thead>\n<tbody>\n";
             continue;
         }
@@ -88,14 +103,22 @@ void Standings(std::string& out, const Division& div, const HtmlExport& page) {
                          page.Table.TableOrder[r] == div.Header.OwnTeam;
         const char* cls = RowClass(div, row);
         out += cls ? std::string("<tr class=\"") + cls + "\">" : std::string("<tr>");
+        const int team = row <= MaxTeams ? page.Table.TableOrder[r] : 0;
+        const bool adjusted = team != 0 && page.Table.Adjusted[static_cast<size_t>(team)];
+        anyAdjusted = anyAdjusted || adjusted;
         for (size_t c = 0; c < cells.size(); ++c) {
             const std::string html = HtmlEscape(Cp1252ToUtf8(cells[c]));
-            out += c == 1 ? Cell("td", html, own ? "own" : nullptr) : Cell("td", html, "n");
+            if (adjusted && c == pointsColumn && c != 0)
+                out += "<td class=\"n\" title=\"" +
+                       HtmlEscape(AdjustmentsOf(div, page, team)) + "\">" + html + "</td>";
+            else
+                out += c == 1 ? Cell("td", html, own ? "own" : nullptr) : Cell("td", html, "n");
         }
         out += "</tr>\n";
     }
     if (page.GridRows.empty()) out += "<tbody>\n";
     out += "</tbody></table></div>\n";
+    if (anyAdjusted) out += "<p class=\"note\">" + std::string(PointsAdjustedNote) + "</p>\n";
     if (page.Predicted) out += "<p class=\"note\">" + std::string(PredictedNote) + "</p>\n";
 }
 

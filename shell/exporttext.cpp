@@ -43,6 +43,17 @@ std::string CsvField(const std::string& utf8) {
     return quoted;
 }
 
+std::string AdjustmentText(const TAdjustment& a) {
+    // A minus sign, not a hyphen, as print sets it.
+    std::string text =
+        a.Points < 0 ? "\u2212" + std::to_string(-a.Points) : "+" + std::to_string(a.Points);
+    text += " pts";
+    if (a.Date != 0) text += ", " + DayToText(a.Date);
+    const std::string reason = a.Reason.str();
+    if (!reason.empty()) text += ": " + Cp1252ToUtf8(reason);
+    return text;
+}
+
 std::string AdjustmentLines(const Division& div, const std::vector<TAdjustment>& adjustments,
                             std::string_view lineEnd) {
     std::string out = "Date,Team,Points,Reason";

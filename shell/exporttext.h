@@ -30,6 +30,12 @@ std::string ExportText(const Division& div, const std::vector<std::vector<std::s
                        ExportWhat what, const ExportRange& range,
                        const std::vector<TAdjustment>& adjustments = {});
 
+// One adjustment as a reader sees it, UTF-8: "−9 pts, 17/3/10: administration", "+2 pts"
+// (the date in the short date pattern, left out when undated; the reason when there is one).
+std::string AdjustmentText(const TAdjustment& a);
+// The note under a table whose points carry the mark.
+inline constexpr char PointsAdjustedNote[] = "* points adjusted";
+
 // The heading "Date,Team,Points,Reason" and one line per adjustment (the date in the short
 // date pattern, empty when undated), UTF-8, each line ended by lineEnd.
 std::string AdjustmentLines(const Division& div, const std::vector<TAdjustment>& adjustments,

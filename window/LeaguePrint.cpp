@@ -1,6 +1,7 @@
 #include "window/LeaguePrint.h"
 
 #include "platform/canvas.h"
+#include "shell/exporttext.h"
 
 LeaguePrintLayout LayOutLeaguePrint(QSize page, int teamCount, int columns, int titleHeight,
                                     bool shortTab) {
@@ -108,4 +109,7 @@ void DrawLeaguePrintout(platform::Canvas& canvas, QSize page, const LeaguePrinto
     if (printout.Predicted)
         canvas.TextOut(l.X0, bottom + l.RowH,
                        QStringLiteral("Note: Table includes predicted results"));
+    if (printout.Adjusted)
+        canvas.TextOut(l.X0, bottom + l.RowH * (printout.Predicted ? 2 : 1),
+                       QString::fromLatin1(PointsAdjustedNote));
 }

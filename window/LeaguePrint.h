@@ -18,6 +18,7 @@ struct LeaguePrintout {
     int Relegated = 0;
     bool ShortTab = false;   // the short form: no "Home"/"Away" box
     bool Predicted = false;  // "Played+Predicted": the note under the table
+    bool Adjusted = false;   // some points carry the adjusted mark: its note under the table
 };
 
 // The layout quantities, computed once per printout; all divisions truncate.
@@ -36,5 +37,5 @@ LeaguePrintLayout LayOutLeaguePrint(QSize page, int teamCount, int columns, int 
                                     bool shortTab);
 
 // Draws the title line, the ruled table with its cells, the "Home"/"Away" box of the long form
-// and the note on predicted results on one page of the given printable size.
+// and the notes on predicted results and adjusted points on one page of the given printable size.
 void DrawLeaguePrintout(platform::Canvas& canvas, QSize page, const LeaguePrintout& printout);

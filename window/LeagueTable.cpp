@@ -35,6 +35,7 @@
 #include "shell/Export.h"
 #include "shell/Icon.h"
 #include "shell/Main.h"
+#include "shell/exporttext.h"
 #include "shell/forms.h"
 #include "shell/settings.h"
 #include "stats/Mgrid.h"
@@ -420,9 +421,10 @@ void TfrmProcess::FillTable(double cutOff, int content, int selection, bool fill
     if (!fillGrid) return;
     const Settings& settings = TheSettings();
     const int rows = std::min(div.TeamCount(), DivTable->rowCount() - 1);
+    const std::vector<TAdjustment> adjustments = CountedAdjustments(div, table_);
     for (int r = 1; r <= rows; ++r) {
         const std::vector<std::string> cells =
-            TableRow(div, table_, r, settings.ShortTab, settings.ShowPoss);
+            TableRow(div, table_, r, settings.ShortTab, settings.ShowPoss, true);
         const int cols = std::min(static_cast<int>(cells.size()), DivTable->columnCount());
         for (int c = 0; c < cols; ++c) {
             QTableWidgetItem* item = DivTable->item(r, c);
@@ -432,6 +434,14 @@ void TfrmProcess::FillTable(double cutOff, int content, int selection, bool fill
             }
             item->setText(c == 1 ? FromCp1252(cells[1])
                                  : QString::fromLatin1(cells[static_cast<size_t>(c)]));
+        }
+        // An adjusted total explains itself: one line per adjustment counted.
+        if (QTableWidgetItem* points = DivTable->item(r, PointsColumn(settings.ShortTab))) {
+            QStringList lines;
+            const int team = table_.TableOrder[static_cast<size_t>(r)];
+            for (const TAdjustment& a : adjustments)
+                if (a.Team == team) lines << QString::fromStdString(AdjustmentText(a));
+            points->setToolTip(lines.join(QLatin1Char('\n')));
         }
     }
     ShowDecidedPlaces(cutOff, content, selection);
@@ -562,6 +572,7 @@ void TfrmProcess::btnPrintClick() {
     printout.Relegated = TheDivision().Header.Relegated;
     printout.ShortTab = TheSettings().ShortTab;
     printout.Predicted = RadioGroup1->ItemIndex() == ContentPlayedPredicted;
+    printout.Adjusted = !CountedAdjustments(TheDivision(), table_).empty();
 
     bool printed = false;
     {

@@ -190,3 +190,50 @@ TEST_F(ExportHtmlTest, DatesInTheUsersPatternAndIsoInDatetime) {
 }
 
 }  // namespace
+
+namespace {
+
+// An adjusted team's points carry the mark with the adjustments as its title, and the note
+// follows the table; a home-only table counts no adjustment and has neither.
+TEST_F(ExportHtmlTest, AdjustedPointsAreMarkedAndExplained) {
+    auto div = FourTeams();
+    PlaySome(*div);
+    TAdjustment a;
+    a.Team = 3;
+    a.Points = -4;
+    a.Date = Day(2003, 8, 5);
+    a.Reason.set("fielded <ineligible> player");
+    div->Adjustments = {a};
+    HtmlExport page = Page(*div, ExportWhat::Standings);
+    page.GridRows = TableRows(*div, page.Table, false, false, true);
+    const std::string html = ExportHtml(*div, page);
+    EXPECT_EQ(Count(html, "<td class=\"n\" title=\"\u22124 pts, 8/5/03: fielded &lt;ineligible&gt; "
+                          "player\">-3*</td>"),
+              1u)
+        << html;
+    EXPECT_EQ(Count(html, "*"), 2u);
+    EXPECT_EQ(Count(html, "</table></div>\n<p class=\"note\">* points adjusted</p>"), 1u);
+
+    FillTable(*div, Day(2003, 8, 31), 0, SelectionHomeOnly, page.Table);
+    page.GridRows = TableRows(*div, page.Table, false, false, true);
+    const std::string home = ExportHtml(*div, page);
+    EXPECT_EQ(Count(home, "*"), 0u);
+    EXPECT_EQ(Count(home, "title="), 0u);
+}
+
+// A plain "+" before an award, no date part when undated, no reason part when empty.
+TEST(AdjustmentTextTest, PartsLeftOutWhenEmpty) {
+    testutil::DatePattern pattern{{"d/m/yy", '/'}};
+    TAdjustment a;
+    a.Points = 2;
+    EXPECT_EQ(AdjustmentText(a), "+2 pts");
+    a.Points = -9;
+    a.Date = Day(2010, 3, 17);
+    a.Reason.set("administration");
+    EXPECT_EQ(AdjustmentText(a), "\u22129 pts, 17/3/10: administration");
+    a.Reason.set("caf\xE9");
+    a.Date = 0;
+    EXPECT_EQ(AdjustmentText(a), "\u22129 pts: caf\u00E9");
+}
+
+}  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <memory>
 #include <string>
 
@@ -8,6 +11,8 @@
 #include "division/division.h"
 #include "divwindow_testutil.h"
 #include "platform/testing/doubles.h"
+#include "shell/Export.h"
+#include "shell/exporttext.h"
 #include "window/Proc.h"
 
 namespace {
@@ -17,6 +22,8 @@ using platform::MsgResult;
 using testutil::Bytes;
 using testutil::ReadBytes;
 using testutil::WriteBytes;
+using platform::testing::RecordingPrinter;
+using platform::testing::ScriptedSaveDialog;
 
 // Eight teams: 1 beat 2 and 3 on two dates; team 2 has a deduction dated between them.
 std::unique_ptr<Division> Adjusted() {
@@ -62,6 +69,79 @@ TEST_F(AdjustmentsWindowTest, AnUnreadableBlockIsAnnouncedAndReplacedOnlyWhenAgr
     ASSERT_TRUE(LoadDivision(path, *back).ok());
     EXPECT_FALSE(back->AdjustmentsUnreadable);
     EXPECT_EQ(back->Match(2).Played, 1);
+}
+
+TEST_F(AdjustmentsWindowTest, AdjustedPointsCarryTheMarkAndExplainThemselves) {
+    const std::string path = Save(*Adjusted());
+    const QString minus = QString(QChar(0x2212));
+    const QString tip = minus + "9 pts, " + QString::fromStdString(DayToText(730105)) +
+                        ": administration";
+    // The row of team 2 and the text of every points cell.
+    auto row2 = [](TfrmProcess& p) {
+        for (int r = 1; r < p.DivTable->rowCount(); ++r)
+            if (p.DivTable->item(r, 1)->text() == "Team 02") return r;
+        return -1;
+    };
+    auto points = [](TfrmProcess& p) {
+        QStringList cells;
+        for (int r = 1; r < p.DivTable->rowCount(); ++r) cells << p.DivTable->item(r, 14)->text();
+        return cells.join(' ');
+    };
+    RecordingPrinter printer;
+    printer.ExpectDialog(true);
+    Open(path, [&](TfrmProcess& p) {
+        // Up to the latest date: 2 is 9 points down, last, its points marked.
+        EXPECT_EQ(row2(p), 8);
+        EXPECT_EQ(points(p).toStdString(), "6 0 0 0 0 0 0 -9*");
+        EXPECT_EQ(p.DivTable->item(8, 14)->toolTip(), tip);
+        EXPECT_EQ(p.DivTable->item(1, 14)->toolTip(), "");
+        QTest::mouseClick(p.btnPrint, Qt::LeftButton);
+
+        // Before the deduction's date it does not count.
+        QTest::mouseClick(p.SpinButton1Down, Qt::LeftButton);
+        EXPECT_EQ(p.DivTable->item(row2(p), 14)->text(), "0");
+        EXPECT_EQ(p.DivTable->item(row2(p), 14)->toolTip(), "");
+        QTest::mouseClick(p.SpinButton1Up, Qt::LeftButton);
+        EXPECT_EQ(p.DivTable->item(8, 14)->text(), "-9*");
+        // Nor in a home-only table.
+        ClickRadio(p.RadioGroup2->Button(1));
+        EXPECT_EQ(points(p).count('*'), 0);
+        EXPECT_EQ(p.DivTable->item(row2(p), 14)->toolTip(), "");
+        Click(p.btnExit1);
+    });
+    ASSERT_EQ(printer.Pages().size(), 1u);
+    int notes = 0, marked = 0;
+    for (const auto& t : printer.Pages().front()->Texts()) {
+        notes += t.Text == "* points adjusted";
+        marked += t.Text == "-9*";
+    }
+    EXPECT_EQ(notes, 1);
+    EXPECT_EQ(marked, 1);
+}
+
+TEST_F(AdjustmentsWindowTest, TheExportListsTheAdjustmentsOnShow) {
+    TfrmExport exp;
+    App().frmExport = &exp;
+    ScriptedSaveDialog saves;
+    const QString out = dir.QPath() + "out.csv";
+    saves.Expect(out);
+    Open(Save(*Adjusted()), [&](TfrmProcess& p) {
+        modals.Expect<TfrmExport>([&](TfrmExport& e) {
+            ClickRadio(e.RadioGroup1->Button(0));  // the table
+            Click(e.btnExport);
+        });
+        Click(p.btnExport);
+        Click(p.btnExit1);
+    });
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string text = file.readAll().toStdString();
+    EXPECT_NE(text.find("\r\n8,Team 02,1,0,0,0,0,0,0,0,1,0,2,-2,-9*\r\n"), std::string::npos)
+        << text;
+    const std::string block = "Points Adjustments\r\nDate,Team,Points,Reason\r\n" +
+                              DayToText(730105) + ",Team 02,-9,administration\r\n";
+    ASSERT_GE(text.size(), block.size());
+    EXPECT_EQ(text.substr(text.size() - block.size()), block);
 }
 
 }  // namespace
