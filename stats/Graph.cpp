@@ -112,9 +112,6 @@ TfrmGraph::TfrmGraph(TfrmProcess& process, int selectedItem, QWidget* parent)
     // Three items in the group's 65 pixels: rows as high as the indicator and the text.
     for (TfrmProcess::TRadioGroup* group : {RadioGroup1, RadioGroup2})
         for (int i = 0; i < group->Count(); ++i) group->Button(i)->setFixedHeight(RadioRowHeight);
-
-    setTabOrder(RadioGroup1->Button(0), RadioGroup2->Button(0));
-    setTabOrder(RadioGroup2->Button(0), btnExit);
 }
 
 void TfrmGraph::showEvent(QShowEvent* event) {

@@ -6,11 +6,11 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QTableWidget>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <cstring>
 #include <functional>
@@ -24,8 +24,8 @@
 #include "stats/graphseries.h"
 #include "tests/core/graph_testutil.h"
 #include "tests/ui/stats_fixture.h"
-#include "window/TeamStats.h"
 #include "window/Proc.h"
+#include "window/TeamStats.h"
 
 using graphtest::NewDivision;
 using graphtest::Record;
@@ -367,6 +367,33 @@ TEST_F(GraphTest, SelectedTeamAmongTheTopThreeAndTheOwnColour) {
         EXPECT_TRUE(RectsIn(canvas, White).empty());
         // Three teams: (537 - 20) div (4 x 16).
         EXPECT_EQ(TfrmGraph::ColumnWidth, 8);
+    });
+}
+
+TEST_F(GraphTest, KeyboardReachesEveryChoice) {
+    Use(*graphtest::ThirtyOneGames());
+    Open(4, [&](TfrmGraph& g) {
+        g.activateWindow();
+        ASSERT_TRUE(g.RadioGroup1->Button(0)->hasFocus());
+        // The arrows choose the graph type; Tab then reaches the style, now enabled.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(g.RadioGroup1->ItemIndex(), 1);
+        EXPECT_EQ(TfrmGraph::GraphTeams, (GraphTeamSlots{0, 1, 2, 3, 4}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), g.RadioGroup2->Button(0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(TfrmGraph::GraphStyle, LineStyle);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), g.btnExit);
+        // Points Progress again: the style is skipped while disabled.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), g.RadioGroup1->Button(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        EXPECT_EQ(TfrmGraph::GraphStyle, BarStyle);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), g.btnExit);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_FALSE(g.isVisible());
     });
 }
 
