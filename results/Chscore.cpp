@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
+#include <algorithm>
 
 #include "platform/icons.h"
 #include "platform/platform.h"
@@ -13,10 +14,16 @@
 QSpinBox* NewScoreEdit(QWidget* parent, const QRect& geometry) {
     auto* edit = new QSpinBox(parent);
     edit->setGeometry(geometry);
-    edit->setRange(0, 20);
+    edit->setRange(0, MaxScoreByArrows);
     // A read-only text keeps the arrows working (a read-only spin box would not step).
     edit->findChild<QLineEdit*>()->setReadOnly(true);
     return edit;
+}
+
+void SetScoreValue(QSpinBox* edit, int goals) {
+    // A stored score above the arrows' limit keeps its value: OK then changes nothing.
+    edit->setMaximum(std::max(MaxScoreByArrows, goals));
+    edit->setValue(goals);
 }
 
 TfrmChScore::TfrmChScore(QWidget* parent) : QDialog(parent) {
@@ -57,8 +64,8 @@ void TfrmChScore::showEvent(QShowEvent* event) {
 std::optional<ScoreAnswer> AskChangeScore(const QString& teams, int home, int away) {
     TfrmChScore& dialog = *App().frmChScore;
     dialog.lblTeams->setText(teams);
-    dialog.seFor->setValue(home);
-    dialog.seAway->setValue(away);
+    SetScoreValue(dialog.seFor, home);
+    SetScoreValue(dialog.seAway, away);
     if (platform::RunModal(dialog) != QDialog::Accepted) return std::nullopt;
     return ScoreAnswer{dialog.seFor->value(), dialog.seAway->value()};
 }

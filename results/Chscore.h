@@ -38,3 +38,7 @@ std::optional<ScoreAnswer> AskChangeScore(const QString& teams, int home, int aw
 // A goal-count spin edit of the score dialogs: 0 to 20, stepped by the arrows and the Up and
 // Down keys only; the number cannot be typed.
 QSpinBox* NewScoreEdit(QWidget* parent, const QRect& geometry);
+// The arrows step a score from 0 to 20.
+inline constexpr int MaxScoreByArrows = 20;
+// Shows goals in a score edit; a higher stored score raises the edit's limit to it.
+void SetScoreValue(QSpinBox* edit, int goals);

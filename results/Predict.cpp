@@ -84,8 +84,8 @@ std::optional<PredictAnswer> AskPredictScore(const QString& teams, int home, int
                                              const QString& date) {
     TfrmPredict& dialog = *App().frmPredict;
     dialog.lblTeams->setText(teams);
-    dialog.seFor->setValue(home);
-    dialog.seAway->setValue(away);
+    SetScoreValue(dialog.seFor, home);
+    SetScoreValue(dialog.seAway, away);
     dialog.edDate->setText(date);
     if (platform::RunModal(dialog) != QDialog::Accepted) return std::nullopt;
     return PredictAnswer{dialog.seFor->value(), dialog.seAway->value(), dialog.edDate->text()};

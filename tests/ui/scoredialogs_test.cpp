@@ -155,6 +155,24 @@ TEST_F(ScoreDialogTest, ScoreEditsStopAtZeroAndTwentyByKeysAndArrows) {
     }
 }
 
+// A stored score above 20 (result entry takes up to 30, the prediction arrows up to 255) comes
+// back unchanged on OK; the arrows still do not step past 20 from below.
+TEST_F(ScoreDialogTest, AStoredScoreAboveTwentyIsKeptOnOk) {
+    for (const ScoreDialog* dialog : BothDialogs) {
+        SCOPED_TRACE(dialog->Name);
+        auto outcome = dialog->Ask(*this, 25, 0, [&](QDialog& d) {
+            EXPECT_EQ(dialog->Home(d)->value(), 25);
+            QTest::mouseClick(dialog->Ok(d), Qt::LeftButton);
+        });
+        EXPECT_EQ(outcome, Goals(25, 0));
+        outcome = dialog->Ask(*this, 19, 0, [&](QDialog& d) {
+            Keys(dialog->Home(d), Qt::Key_Up, 3);
+            QTest::mouseClick(dialog->Ok(d), Qt::LeftButton);
+        });
+        EXPECT_EQ(outcome, Goals(20, 0));
+    }
+}
+
 TEST_F(ScoreDialogTest, ScoreDialogsOpenOnTheHomeGoalsWhichCannotBeTyped) {
     for (const ScoreDialog* dialog : BothDialogs) {
         SCOPED_TRACE(dialog->Name);
