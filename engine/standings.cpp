@@ -201,6 +201,50 @@ void SortTeams(const Division& div, const CountedMatches& counted, LeagueTable& 
     }
 }
 
+// One team's results and goals, in packed fields that a match adds to with one addition
+// each: won, drawn and lost in 16 bits each (a division holds at most MatchCapacity matches),
+// goals for in the low and against in the high 32 bits (at most 255 a match). The record
+// fields are narrower; narrowing the sums wraps them exactly as adding one by one would.
+struct Tally {
+    std::uint64_t HomeResults = 0, HomeGoals = 0, AwayResults = 0, AwayGoals = 0;
+};
+static_assert(MatchCapacity < 0x10000 && 255 * MatchCapacity < 0x100000000LL);
+
+inline int Field16(std::uint64_t packed, int field) {
+    return static_cast<int>((packed >> (16 * field)) & 0xFFFF);
+}
+
+// Adds the counted matches into tally. Slot 0 takes the team numbers no division has (0 and
+// above MaxTeams) and is never read.
+template <bool CountHome, bool CountAway>
+void Accrue(const Division& div, const CountedMatches& counted,
+            std::array<Tally, MaxTeams + 1>& tally) {
+    tally.fill(Tally{});
+    auto slot = [](std::uint8_t team) -> size_t { return team <= MaxTeams ? team : 0; };
+    // The result fields a home and an away team add to, by outcome.
+    static constexpr std::uint64_t HomeAdds[3] = {1, 1 << 16, std::uint64_t{1} << 32};
+    static constexpr std::uint64_t AwayAdds[3] = {std::uint64_t{1} << 32, 1 << 16, 1};
+    for (int m = 1; m <= counted.Matches; ++m) {
+        const TMatchRec& rec = div.Match(m);
+        if (!counted.Counts(rec)) continue;
+        const std::uint64_t hg = rec.HomeGoals;
+        const std::uint64_t ag = rec.AwayGoals;
+        // 0 home win, 1 draw, 2 away win; computed without a branch, since results do not
+        // follow a pattern the processor could predict.
+        const int outcome = (hg < ag) - (hg > ag) + 1;
+        if constexpr (CountHome) {
+            Tally& h = tally[slot(rec.HomeTeam)];
+            h.HomeResults += HomeAdds[outcome];
+            h.HomeGoals += hg | (ag << 32);
+        }
+        if constexpr (CountAway) {
+            Tally& a = tally[slot(rec.AwayTeam)];
+            a.AwayResults += AwayAdds[outcome];
+            a.AwayGoals += ag | (hg << 32);
+        }
+    }
+}
+
 }  // namespace
 
 int GamesPerTeam(const Division& div) {
@@ -217,61 +261,37 @@ void FillTable(const Division& div, double cutOff, int content, int selection, L
     const int win = div.Header.PointsForWin;
     out.TeamCount = teams;
 
-    // Accrual into full-width counters, narrowed to the record widths at the end; the record
-    // fields only ever grow by addition, so they wrap exactly as if added one by one.
-    // Results per team: home won, drawn, lost, then away won, drawn, lost.
-    struct Tally {
-        int Results[6];
-        int HomeFor, HomeAgainst, AwayFor, AwayAgainst;
-    };
-    // Indexed by the 8-bit team numbers of the match records, so any value stays inside.
-    std::array<Tally, 256> tally;
-    tally.fill(Tally{});
-
     const bool withPredicted = content == ContentPlayedPredicted;
     const bool countHome = selection != SelectionAwayOnly;
     const bool countAway = selection != SelectionHomeOnly;
     const CountedMatches counted{matches, cutOff, withPredicted, countHome, countAway};
-    for (int m = 1; m <= matches; ++m) {
-        const TMatchRec& rec = div.Match(m);
-        if (!counted.Counts(rec)) continue;
-        const int hg = rec.HomeGoals;
-        const int ag = rec.AwayGoals;
-        // 0 home win, 1 draw, 2 away win; computed without a branch, since results do not
-        // follow a pattern the processor could predict.
-        const int outcome = (hg < ag) - (hg > ag) + 1;
-        if (countHome) {
-            Tally& h = tally[rec.HomeTeam];
-            ++h.Results[outcome];
-            h.HomeFor += hg;
-            h.HomeAgainst += ag;
-        }
-        if (countAway) {
-            Tally& a = tally[rec.AwayTeam];
-            ++a.Results[5 - outcome];
-            a.AwayFor += ag;
-            a.AwayAgainst += hg;
-        }
-    }
+    std::array<Tally, MaxTeams + 1> tally;
+    if (countHome && countAway)
+        Accrue<true, true>(div, counted, tally);
+    else if (countHome)
+        Accrue<true, false>(div, counted, tally);
+    else
+        Accrue<false, true>(div, counted, tally);
 
     for (int t = 1; t <= teams; ++t) {
         const Tally& k = tally[static_cast<size_t>(t)];
         TStanding& s = out.Standing[static_cast<size_t>(t)];
-        const int played =
-            k.Results[0] + k.Results[1] + k.Results[2] + k.Results[3] + k.Results[4] + k.Results[5];
-        s.Played = static_cast<std::uint8_t>(played);
-        s.HomeWon = static_cast<std::uint8_t>(k.Results[0]);
-        s.HomeDrawn = static_cast<std::uint8_t>(k.Results[1]);
-        s.HomeLost = static_cast<std::uint8_t>(k.Results[2]);
-        s.HomeFor = static_cast<std::int16_t>(k.HomeFor);
-        s.HomeAgainst = static_cast<std::int16_t>(k.HomeAgainst);
-        s.AwayWon = static_cast<std::uint8_t>(k.Results[3]);
-        s.AwayDrawn = static_cast<std::uint8_t>(k.Results[4]);
-        s.AwayLost = static_cast<std::uint8_t>(k.Results[5]);
-        s.AwayFor = static_cast<std::int16_t>(k.AwayFor);
-        s.AwayAgainst = static_cast<std::int16_t>(k.AwayAgainst);
-        s.Points = static_cast<std::int16_t>(win * (k.Results[0] + k.Results[3]) + k.Results[1] +
-                                             k.Results[4]);
+        const int hw = Field16(k.HomeResults, 0), hd = Field16(k.HomeResults, 1),
+                  hl = Field16(k.HomeResults, 2);
+        const int aw = Field16(k.AwayResults, 0), ad = Field16(k.AwayResults, 1),
+                  al = Field16(k.AwayResults, 2);
+        s.Played = static_cast<std::uint8_t>(hw + hd + hl + aw + ad + al);
+        s.HomeWon = static_cast<std::uint8_t>(hw);
+        s.HomeDrawn = static_cast<std::uint8_t>(hd);
+        s.HomeLost = static_cast<std::uint8_t>(hl);
+        s.HomeFor = static_cast<std::int16_t>(static_cast<std::uint32_t>(k.HomeGoals));
+        s.HomeAgainst = static_cast<std::int16_t>(k.HomeGoals >> 32);
+        s.AwayWon = static_cast<std::uint8_t>(aw);
+        s.AwayDrawn = static_cast<std::uint8_t>(ad);
+        s.AwayLost = static_cast<std::uint8_t>(al);
+        s.AwayFor = static_cast<std::int16_t>(static_cast<std::uint32_t>(k.AwayGoals));
+        s.AwayAgainst = static_cast<std::int16_t>(k.AwayGoals >> 32);
+        s.Points = static_cast<std::int16_t>(win * (hw + aw) + hd + ad);
         out.Adjusted[static_cast<size_t>(t)] = false;
     }
 
