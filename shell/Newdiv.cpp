@@ -95,6 +95,9 @@ TfrmNew::TfrmNew(QWidget* parent) : QDialog(parent) {
     {
         auto* page = new QWidget;
         page->setObjectName(QStringLiteral("Introduction"));
+        // Added before it has contents: the stack lays out its first page at once, and an
+        // empty page costs no text measuring until the wizard is shown.
+        Notebook1->addWidget(page);
         imgPicture = new QLabel;
         imgPicture->setFixedSize(96, 96);
         auto* texts = new QVBoxLayout;
@@ -111,7 +114,6 @@ TfrmNew::TfrmNew(QWidget* parent) : QDialog(parent) {
         layout->setSpacing(24);
         layout->addWidget(imgPicture, 0, Qt::AlignTop);
         layout->addLayout(texts, 1);
-        Notebook1->addWidget(page);
     }
 
     // Page 1, "Step1".
