@@ -15,6 +15,7 @@
 
 #include "division/division.h"
 #include "engine/sortrules.h"
+#include "platform/icons.h"
 #include "platform/platform.h"
 #include "window/Proc.h"
 
@@ -92,7 +93,7 @@ QPushButton* GlyphButton(QWidget* parent, QPoint at, QStyle::StandardPixmap glyp
                          const QString& name) {
     auto* button = new QPushButton(parent);
     button->setGeometry(at.x(), at.y(), Glyph, Glyph);
-    button->setIcon(parent->style()->standardIcon(glyph));
+    button->setIcon(platform::StandardIcon(glyph));
     button->setAccessibleName(name);
     button->setAutoDefault(false);
     return button;
