@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -15,6 +14,7 @@
 
 #include "division/division.h"
 #include "division/text.h"
+#include "platform/paintbox.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "stats/matchgrid.h"
@@ -26,22 +26,6 @@ constexpr int GridFontPoints = 7;
 constexpr int NameFontPoints = 8;
 constexpr int MinimumWidth = 460;
 constexpr int MinimumHeight = 360;
-
-// The paint box: draws through the window's PaintBox1Paint.
-class GridPaintBox final : public QWidget {
-  public:
-    GridPaintBox(TfrmGrid& owner, QWidget* parent) : QWidget(parent), owner_(owner) {}
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        platform::PainterCanvas canvas(painter);
-        owner_.PaintBox1Paint(canvas);
-    }
-
-  private:
-    TfrmGrid& owner_;
-};
 
 platform::FontSpec WithPoints(platform::FontSpec font, int points) {
     font.PointSize = points;
@@ -141,7 +125,9 @@ TfrmGrid::TfrmGrid(QWidget* parent) : QDialog(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    PaintBox1 = new GridPaintBox(*this, this);
+    auto* paintBox = new platform::PaintBox(this);
+    paintBox->OnPaint = [this](platform::Canvas& canvas) { PaintBox1Paint(canvas); };
+    PaintBox1 = paintBox;
     PaintBox1->setFont(platform::UiFont(PaintBoxFont.Face, PaintBoxFont.PixelHeight));
     layout->addWidget(PaintBox1, 1);
 

@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -68,23 +67,6 @@ QString Number(int v) {
 
 }  // namespace
 
-TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {}
-
-void TPaintBox::paintEvent(QPaintEvent*) {
-    if (!OnPaint) return;
-    QPainter painter(this);
-    platform::PainterCanvas canvas(painter);
-    OnPaint(canvas);
-}
-
-void TPaintBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && OnDblClick) {
-        OnDblClick();
-        return;
-    }
-    QWidget::mouseDoubleClickEvent(event);
-}
-
 TTeamStatsPage::TTeamStatsPage(TfrmProcess& form) : form_(form) {
     Label7 = MakeLabel(this, QStringLiteral("Select Team:"), 16, 16);
     SelTeamList = new QComboBox(this);
@@ -116,7 +98,7 @@ TTeamStatsPage::TTeamStatsPage(TfrmProcess& form) : form_(form) {
     aForm = MakeLabel(GroupBox4, {}, 64, 40, 145, 16);
 
     GroupBox5 = pageparts::MakeGroupBox(this, QStringLiteral("Points Progress"), 232, 112, 225, 129);
-    PointsGraph = new TPaintBox(GroupBox5);
+    PointsGraph = new platform::PaintBox(GroupBox5);
     PointsGraph->setGeometry(8, 16, GraphWidth, GraphHeight);
     PointsGraph->setToolTip(QStringLiteral("Double Click for expanded view"));
     PointsGraph->OnPaint = [this](platform::Canvas& canvas) { PointsGraphPaint(canvas); };

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/paintbox.h"
 #include "stats/teamstats.h"
 
 class QComboBox;
@@ -14,22 +15,6 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 class TfrmProcess;
-
-namespace platform {
-class Canvas;
-}
-
-// A paint box: an area drawn through the canvas that reports double clicks.
-class TPaintBox final : public QWidget {
-public:
-    explicit TPaintBox(QWidget* parent);
-    std::function<void(platform::Canvas&)> OnPaint;
-    std::function<void()> OnDblClick;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-};
 
 class TTeamStatsPage final : public QWidget {
     Q_OBJECT
@@ -56,7 +41,7 @@ public:
     QLabel* hForm = nullptr;
     QLabel* aForm = nullptr;
     QGroupBox* GroupBox5 = nullptr;
-    TPaintBox* PointsGraph = nullptr;
+    platform::PaintBox* PointsGraph = nullptr;
     QGroupBox* GroupBox6 = nullptr;
     QLabel* lblPlayed = nullptr;
     QLabel* lblPoints = nullptr;

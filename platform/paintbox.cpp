@@ -1,0 +1,27 @@
+#include "platform/paintbox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/canvas.h"
+
+namespace platform {
+
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {}
+
+void PaintBox::paintEvent(QPaintEvent*) {
+    if (!OnPaint) return;
+    QPainter painter(this);
+    PainterCanvas canvas(painter);
+    OnPaint(canvas);
+}
+
+void PaintBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && OnDblClick) {
+        OnDblClick();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+}  // namespace platform
