@@ -33,7 +33,7 @@ int FixtureOf(const Division& div, int home, int away) {
     return 0;
 }
 
-ResultPoints PointsOfResult(int homeGoals, int awayGoals, int pointsForWin) {
+MatchPoints PointsOfResult(int homeGoals, int awayGoals, int pointsForWin) {
     if (homeGoals > awayGoals) return {pointsForWin, 0};
     if (homeGoals < awayGoals) return {0, pointsForWin};
     return {1, 1};
@@ -49,7 +49,7 @@ void Add(T& total, int delta, int max) {
 }  // namespace
 
 void CountResultPoints(Division& div, int home, int away, int homeGoals, int awayGoals, int sign) {
-    const ResultPoints points = PointsOfResult(homeGoals, awayGoals, div.Header.PointsForWin);
+    const MatchPoints points = PointsOfResult(homeGoals, awayGoals, div.Header.PointsForWin);
     Add(div.Team(home).TotalPoints, sign * points.Home, 0xFFFF);
     Add(div.Team(away).TotalPoints, sign * points.Away, 0xFFFF);
 }

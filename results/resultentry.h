@@ -26,11 +26,11 @@ std::vector<int> OpponentsOf(const Division& div, int home);
 int FixtureOf(const Division& div, int home, int away);
 
 // The league points a result gives the home and the away team.
-struct ResultPoints {
+struct MatchPoints {
     int Home = 0;
     int Away = 0;
 };
-ResultPoints PointsOfResult(int homeGoals, int awayGoals, int pointsForWin);
+MatchPoints PointsOfResult(int homeGoals, int awayGoals, int pointsForWin);
 
 // Adds the result homeGoals-awayGoals of home against away to both teams' running totals
 // (GamesPlayed + 1 and the points), or takes it back with sign -1. Totals never go below 0.
