@@ -63,7 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
 
     // The old lines map in order onto the new ones: each equal, or (at most six of them) the
     // same up to its '='; the new lines left over are the program's own.
-    const std::vector<std::string_view> before = Lines(text), after = Lines(edited);
+    // (After the byte-order mark, which belongs to no line.)
+    const size_t start = bom ? 3 : 0;
+    const std::vector<std::string_view> before = Lines(text.substr(start)),
+                                        after = Lines(std::string_view(edited).substr(start));
     size_t j = 0, changed = 0;
     for (size_t i = 0; i < before.size(); ++i) {
         const std::string_view old = before[i];
