@@ -9,13 +9,16 @@
 #include "division/text.h"
 #include "platform/platform.h"
 
+static_assert(NameCapacity == 30, "the default capacity of SetUpNameEdit");
+
 namespace {
 
 // Refuses text longer than a name or holding a character that cannot be stored, and notes the
 // first such character of the refused text.
 class NameValidator final : public QValidator {
 public:
-    explicit NameValidator(QLineEdit& edit) : QValidator(&edit), hint_(edit.toolTip()) {}
+    NameValidator(QLineEdit& edit, int capacity)
+        : QValidator(&edit), hint_(edit.toolTip()), capacity_(capacity) {}
 
     State validate(QString& input, int&) const override {
         refused_.clear();
@@ -28,7 +31,7 @@ public:
             }
             i += length;
         }
-        return input.size() > NameCapacity ? Invalid : Acceptable;
+        return input.size() > capacity_ ? Invalid : Acceptable;
     }
 
     // The character that made the last refusal, if a character did.
@@ -38,6 +41,7 @@ public:
 private:
     mutable QString refused_;
     QString hint_;
+    int capacity_;
 };
 
 }  // namespace
@@ -47,9 +51,9 @@ QString UnstorableCharacterMessage(const QString& character) {
         .arg(character);
 }
 
-void SetUpNameEdit(QLineEdit& edit) {
-    edit.setMaxLength(NameCapacity);
-    auto* validator = new NameValidator(edit);
+void SetUpNameEdit(QLineEdit& edit, int capacity) {
+    edit.setMaxLength(capacity);
+    auto* validator = new NameValidator(edit, capacity);
     edit.setValidator(validator);
     QObject::connect(&edit, &QLineEdit::inputRejected, validator, [&edit, validator] {
         const QString refused = validator->TakeRefused();

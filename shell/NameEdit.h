@@ -8,8 +8,9 @@
 
 class QLineEdit;
 
-// Makes `edit` a name edit. Call once, after giving the edit its own tooltip (if any).
-void SetUpNameEdit(QLineEdit& edit);
+// Makes `edit` a name edit of at most `capacity` characters. Call once, after giving the edit
+// its own tooltip (if any).
+void SetUpNameEdit(QLineEdit& edit, int capacity = 30);
 
 // What the tooltip says when `character` was refused.
 QString UnstorableCharacterMessage(const QString& character);

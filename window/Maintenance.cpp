@@ -24,6 +24,7 @@
 #include "results/Seldate.h"
 #include "results/takeback.h"
 #include "shell/NameEdit.h"
+#include "window/Adjustments.h"
 #include "window/Proc.h"
 #include "window/SortOrder.h"
 #include "window/TabbedNotebook.h"
@@ -128,6 +129,8 @@ TMaintenancePage::TMaintenancePage(TfrmProcess& frm) : frm_(frm) {
     CreateTeamsTab();
     pageSortOrder = new TSortOrderTab(frm_);
     TabbedNotebook1->AddTab(pageSortOrder, QStringLiteral("Sort &Order"));
+    pageAdjustments = new TAdjustmentsTab(frm_);
+    TabbedNotebook1->AddTab(pageAdjustments, QStringLiteral("&Adjustments"));
     TabbedNotebook1->OnChange = [this](int tab) { return TabbedNotebook1Change(tab); };
 
     Panel = new QFrame(this);
@@ -279,6 +282,7 @@ void TMaintenancePage::SetupMaintPages() {
     edTeam->setEnabled(false);
 
     pageSortOrder->FillSortLists();
+    pageAdjustments->FillAdjustments();
 }
 
 void TMaintenancePage::FillResults() {

@@ -1,5 +1,5 @@
 // The Table Maintenance page of the division window: corrects the table name, the own team,
-// the places, the recorded results, the team names and the sort rules.
+// the places, the recorded results, the team names, the sort rules and the points adjustments.
 #pragma once
 
 #include <QWidget>
@@ -12,6 +12,7 @@ class QPushButton;
 class QSpinBox;
 class QTableWidget;
 class TfrmProcess;
+class TAdjustmentsTab;
 class TSortOrderTab;
 class TTabbedNotebook;
 
@@ -21,7 +22,7 @@ public:
     explicit TMaintenancePage(TfrmProcess& frm);
 
     // The tabs in notebook order.
-    enum Tab { TabTable = 0, TabResults = 1, TabTeams = 2, TabSortOrder = 3 };
+    enum Tab { TabTable = 0, TabResults = 1, TabTeams = 2, TabSortOrder = 3, TabAdjustments = 4 };
 
     TTabbedNotebook* TabbedNotebook1 = nullptr;
     QFrame* Panel = nullptr;
@@ -57,6 +58,9 @@ public:
 
     // "Sort &Order"
     TSortOrderTab* pageSortOrder = nullptr;
+
+    // "&Adjustments"
+    TAdjustmentsTab* pageAdjustments = nullptr;
 
     // The row of lbTeams chosen for renaming, -1 when none was chosen since the page was
     // prepared.

@@ -36,6 +36,7 @@
 #include "tests/core/divfile_testutil.h"
 #include "divwindow_testutil.h"
 #include "tabchain.h"
+#include "window/Adjustments.h"
 #include "window/EnterResults.h"
 #include "window/Maintenance.h"
 #include "window/Proc.h"
@@ -185,11 +186,12 @@ TEST_F(MaintenanceTest, ShowingThePageFillsEveryTabAndLeavesTableChangedClear) {
         EXPECT_FALSE(p.SortRulesEdited);
         EXPECT_EQ(p.TabSet1->tabText(PageTab(p)), "Table Maintenance");
 
-        // Four tabs in one row, the first one shown.
+        // Five tabs in one row, the first one shown.
         QTabBar* tabs = tm.TabbedNotebook1->Tabs;
-        ASSERT_EQ(tabs->count(), 4);
-        const QStringList captions = {"&Table", "&Results", "Tea&ms", "Sort &Order"};
-        for (int i = 0; i < 4; ++i) {
+        ASSERT_EQ(tabs->count(), 5);
+        const QStringList captions = {"&Table", "&Results", "Tea&ms", "Sort &Order",
+                                      "&Adjustments"};
+        for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(tabs->tabText(i), captions[i]);
             EXPECT_EQ(tabs->tabRect(i).top(), tabs->tabRect(0).top());
             EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i)));
@@ -250,6 +252,7 @@ TEST_F(MaintenanceTest, TheNotebookFillsThePageLeftOfTheExitPanel) {
 TEST_F(MaintenanceTest, TabWalksEachTabsControlsThenExitAndTheTabs) {
     OnPage(*SixWithResults(), [&](TfrmProcess& p, TMaintenancePage& tm) {
         TSortOrderTab& s = *tm.pageSortOrder;
+        TAdjustmentsTab& a = *tm.pageAdjustments;
         const NamedControls names = {
             {tm.TabbedNotebook1->Tabs, "tabs"}, {tm.btnExit6, "btnExit6"},
             {p.TabSet1, "TabSet1"}, {tm.edtTableName, "edtTableName"},
@@ -261,6 +264,11 @@ TEST_F(MaintenanceTest, TabWalksEachTabsControlsThenExitAndTheTabs) {
             {tm.btnUpTeam, "btnUpTeam"}, {s.lbAvail, "lbAvail"}, {s.btnRight, "btnRight"},
             {s.btnLeft, "btnLeft"}, {s.lbActive, "lbActive"}, {s.btnRestore, "btnRestore"},
             {s.btnUp, "btnUp"}, {s.btnDown, "btnDown"},
+            {a.lvAdjustments, "lvAdjustments"}, {a.cbAdjTeam, "cbAdjTeam"},
+            {a.spAdjPoints, "spAdjPoints"}, {a.btnAdjDate, "btnAdjDate"},
+            {a.btnAdjNoDate, "btnAdjNoDate"}, {a.edtAdjReason, "edtAdjReason"},
+            {a.btnAdjAdd, "btnAdjAdd"}, {a.btnAdjChange, "btnAdjChange"},
+            {a.btnAdjRemove, "btnAdjRemove"},
         };
         const std::pair<int, Names> walks[] = {
             {TMaintenancePage::TabTable,
@@ -273,6 +281,10 @@ TEST_F(MaintenanceTest, TabWalksEachTabsControlsThenExitAndTheTabs) {
             {TMaintenancePage::TabSortOrder,
              {"lbAvail", "btnRight", "btnLeft", "lbActive", "btnRestore", "btnUp", "btnDown",
               "btnExit6", "TabSet1", "tabs"}},
+            {TMaintenancePage::TabAdjustments,
+             {"lvAdjustments", "cbAdjTeam", "spAdjPoints", "btnAdjDate", "btnAdjNoDate",
+              "edtAdjReason", "btnAdjAdd", "btnAdjChange", "btnAdjRemove", "btnExit6", "TabSet1",
+              "tabs"}},
         };
         for (const auto& [tab, expected] : walks) {
             SCOPED_TRACE(tab);
@@ -636,7 +648,7 @@ TEST_F(SortOrderTest, AnEmptyActiveListIsRefusedByEveryWayOut) {
         ClickRow(s.lbAvail, s.lbAvail->count() - 1);
         Click(s.btnRight);
         QTest::keyClick(s.lbActive, Qt::Key_Tab, Qt::ControlModifier);
-        EXPECT_EQ(tm.TabbedNotebook1->CurrentIndex(), TMaintenancePage::TabTable);
+        EXPECT_EQ(tm.TabbedNotebook1->CurrentIndex(), TMaintenancePage::TabAdjustments);
         EXPECT_FALSE(p.SortRulesEdited);
         EXPECT_EQ(TheDivision().Header.SortRules.str(), "4");
     });
@@ -830,3 +842,123 @@ TEST_F(SortOrderTest, HeadToHeadPointsReordersTheLevelTeams) {
 }
 
 }  // namespace
+
+// ---- "&Adjustments" -----------------------------------------------------------------------
+
+TEST_F(MaintenanceTest, AdjustmentsAreAddedChangedRemovedAndSaved) {
+    platform::testing::FixedToday today{2003, 8, 5};
+    const QString saveQuestion = "Table data updated ! Do you want to save the changes?";
+    std::string path;
+    auto row = [](TAdjustmentsTab& a, int r) {
+        QStringList cells;
+        for (int c = 0; c < 4; ++c) cells << a.lvAdjustments->item(r, c)->text();
+        return cells;
+    };
+    auto clickRow = [](TAdjustmentsTab& a, int r) {
+        QTest::mouseClick(a.lvAdjustments->viewport(), Qt::LeftButton, {},
+                          a.lvAdjustments->visualItemRect(a.lvAdjustments->item(r, 1)).center());
+    };
+    auto typeInto = [](QWidget* w, const QString& text) {
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_Delete);
+        QTest::keyClicks(w, text);
+    };
+    auto* view = cal.Calendar1->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    ASSERT_TRUE(view);
+
+    OnPage(*SixWithResults(), [&](TfrmProcess& p, TMaintenancePage& tm) {
+        Division& d = TheDivision();
+        TAdjustmentsTab& a = *tm.pageAdjustments;
+        ClickTab(tm, TMaintenancePage::TabAdjustments);
+        EXPECT_EQ(a.lvAdjustments->rowCount(), 0);
+        EXPECT_EQ(a.cbAdjTeam->count(), 6);
+        EXPECT_EQ(a.cbAdjTeam->currentText(), "Team 01");
+        EXPECT_EQ(a.lblAdjDate->text(), "None");
+
+        // No points is no adjustment.
+        messages.Expect(MsgKind::Warning,
+                        "Enter the points to take off (below 0) or to award (above 0)");
+        Click(a.btnAdjAdd);
+        EXPECT_TRUE(d.Adjustments.empty());
+        EXPECT_FALSE(d.TableChanged);
+
+        a.cbAdjTeam->setFocus();
+        for (int i = 0; i < 3; ++i) QTest::keyClick(a.cbAdjTeam, Qt::Key_Down);
+        typeInto(a.spAdjPoints, "-9");
+        modals.Expect<TfrmCal>([&](TfrmCal&) {
+            EXPECT_EQ(PickedDate, Today());
+            QTest::keyClick(view, Qt::Key_Right);
+            QTest::keyClick(view, Qt::Key_Return);
+        });
+        Click(a.btnAdjDate);
+        EXPECT_EQ(a.lblAdjDate->text(), "8/6/03");
+        typeInto(a.edtAdjReason, "administration");
+        Click(a.btnAdjAdd);
+        ASSERT_EQ(d.Adjustments.size(), 1u);
+        EXPECT_EQ(row(a, 0), QStringList({"8/6/03", "Team 04", "-9", "administration"}));
+        EXPECT_EQ(d.Adjustments[0].Team, 4);
+        EXPECT_EQ(d.Adjustments[0].Date, Today() + 1);
+        EXPECT_TRUE(d.TableChanged);
+
+        a.cbAdjTeam->setCurrentIndex(0);
+        typeInto(a.spAdjPoints, "2");
+        Click(a.btnAdjNoDate);
+        typeInto(a.edtAdjReason, "");
+        Click(a.btnAdjAdd);
+        ASSERT_EQ(d.Adjustments.size(), 2u);
+        EXPECT_EQ(row(a, 1), QStringList({"", "Team 01", "+2", ""}));
+
+        // A chosen row fills the controls; Change stores them in its place.
+        clickRow(a, 0);
+        EXPECT_EQ(a.cbAdjTeam->currentText(), "Team 04");
+        EXPECT_EQ(a.spAdjPoints->value(), -9);
+        EXPECT_EQ(a.lblAdjDate->text(), "8/6/03");
+        EXPECT_EQ(a.edtAdjReason->text(), "administration");
+        typeInto(a.spAdjPoints, "-6");
+        Click(a.btnAdjChange);
+        EXPECT_EQ(row(a, 0), QStringList({"8/6/03", "Team 04", "-6", "administration"}));
+        EXPECT_EQ(d.Adjustments[0].Points, -6);
+        EXPECT_EQ(d.Adjustments.size(), 2u);
+
+        // Remove asks first, as cancelling a result does.
+        clickRow(a, 1);
+        const QString question = QStringLiteral("Remove adjustment for Team 01: +2 pts");
+        messages.Expect(MsgKind::Confirmation, question, MsgResult::No);
+        Click(a.btnAdjRemove);
+        EXPECT_EQ(d.Adjustments.size(), 2u);
+        messages.Expect(MsgKind::Confirmation, question, MsgResult::Yes);
+        Click(a.btnAdjRemove);
+        EXPECT_EQ(messages.ShownMessages().back().Buttons, platform::MsgButtons::YesNo);
+        EXPECT_EQ(d.Adjustments.size(), 1u);
+        EXPECT_EQ(a.lvAdjustments->rowCount(), 1);
+        // Nothing chosen: Change and Remove beep.
+        Click(a.btnAdjChange);
+        Click(a.btnAdjRemove);
+        EXPECT_EQ(messages.Beeps(), 2);
+
+        // The league table counts it: Team 04's 3 points less 6.
+        ClickWindowTab(p, 0);
+        int row4 = 0;
+        for (int r = 1; r < p.DivTable->rowCount(); ++r)
+            if (p.DivTable->item(r, 1)->text() == "Team 04") row4 = r;
+        EXPECT_EQ(p.DivTable->item(row4, 14)->text(), "-3*");
+
+        path = dir.FilePath("test.div");
+        messages.Expect(MsgKind::Confirmation, saveQuestion, MsgResult::Yes);
+        p.close();
+    });
+    auto saved = std::make_unique<Division>();
+    ASSERT_TRUE(LoadDivision(path, *saved).ok());
+    ASSERT_EQ(saved->Adjustments.size(), 1u);
+    EXPECT_EQ(saved->Adjustments[0].Points, -6);
+    EXPECT_EQ(saved->Adjustments[0].Reason.str(), "administration");
+
+    // Opening again lists what was saved.
+    OnPage(*saved, [&](TfrmProcess&, TMaintenancePage& tm) {
+        ClickTab(tm, TMaintenancePage::TabAdjustments);
+        EXPECT_EQ(row(*tm.pageAdjustments, 0),
+                  QStringList({"8/6/03", "Team 04", "-6", "administration"}));
+        EXPECT_FALSE(TheDivision().TableChanged);
+    });
+}
