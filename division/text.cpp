@@ -57,9 +57,13 @@ bool FitsCp1252(const QString& text) {
 }
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
-    std::string utf8;
-    utf8.reserve(bytes.size());
-    for (unsigned char b : bytes) {
+    // Most names are plain ASCII, which is the same in both.
+    size_t ascii = 0;
+    while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
+    std::string utf8(bytes.substr(0, ascii));
+    if (ascii == bytes.size()) return utf8;
+    utf8.reserve(bytes.size() + (bytes.size() - ascii) * 2);
+    for (unsigned char b : bytes.substr(ascii)) {
         const char32_t c = Decode[b];
         if (c < 0x80) {
             utf8 += static_cast<char>(c);
