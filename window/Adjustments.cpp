@@ -17,22 +17,16 @@
 #include "results/Seldate.h"
 #include "shell/NameEdit.h"
 #include "shell/exporttext.h"
+#include "window/PageParts.h"
 #include "window/Proc.h"
+
+using pageparts::MakeLabel;
 
 namespace {
 
 constexpr int ColumnWidths[4] = {62, 147, 45, 183};
 constexpr char NoDate[] = "None";
-constexpr char ZeroPointsMessage[] =
-    "Enter the points to take off (below 0) or to award (above 0)";
-
-QLabel* Label(const QString& text, QWidget* parent, QPoint at, QWidget* buddy = nullptr) {
-    auto* label = new QLabel(text, parent);
-    label->move(at);
-    label->adjustSize();
-    if (buddy) label->setBuddy(buddy);
-    return label;
-}
+constexpr char ZeroPointsMessage[] = "Enter the points to take off (below 0) or to award (above 0)";
 
 QPushButton* Button(const QString& caption, QWidget* parent, const QRect& geometry,
                     const QString& hint) {
@@ -53,9 +47,8 @@ TAdjustmentsTab::TAdjustmentsTab(TfrmProcess& frm, QWidget* parent) : QWidget(pa
     lvAdjustments = new QTableWidget(this);
     lvAdjustments->setGeometry(8, 8, 441, 140);
     lvAdjustments->setColumnCount(4);
-    lvAdjustments->setHorizontalHeaderLabels(
-        {QStringLiteral("Date"), QStringLiteral("Team"), QStringLiteral("Points"),
-         QStringLiteral("Reason")});
+    lvAdjustments->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Team"),
+                                              QStringLiteral("Points"), QStringLiteral("Reason")});
     lvAdjustments->verticalHeader()->hide();
     lvAdjustments->verticalHeader()->setDefaultSectionSize(16);
     lvAdjustments->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -71,13 +64,13 @@ TAdjustmentsTab::TAdjustmentsTab(TfrmProcess& frm, QWidget* parent) : QWidget(pa
 
     cbAdjTeam = new QComboBox(this);
     cbAdjTeam->setGeometry(72, 160, 209, 24);
-    lblAdjTeam = Label(QStringLiteral("Tea&m:"), this, {8, 164}, cbAdjTeam);
+    lblAdjTeam = MakeLabel(QStringLiteral("Tea&m:"), this, {8, 164}, cbAdjTeam);
     spAdjPoints = new QSpinBox(this);
     spAdjPoints->setGeometry(360, 160, 56, 24);
     spAdjPoints->setRange(-MaxAdjustmentPoints, MaxAdjustmentPoints);
-    lblAdjPoints = Label(QStringLiteral("&Points:"), this, {300, 164}, spAdjPoints);
+    lblAdjPoints = MakeLabel(QStringLiteral("&Points:"), this, {300, 164}, spAdjPoints);
 
-    lblAdjDateCaption = Label(QStringLiteral("Date:"), this, {8, 198});
+    lblAdjDateCaption = MakeLabel(QStringLiteral("Date:"), this, {8, 198});
     lblAdjDate = new QLabel(this);
     lblAdjDate->setGeometry(72, 198, 80, 16);
     btnAdjDate = Button(QStringLiteral("Pic&k Date..."), this, QRect(160, 192, 105, 26),
@@ -88,7 +81,7 @@ TAdjustmentsTab::TAdjustmentsTab(TfrmProcess& frm, QWidget* parent) : QWidget(pa
     edtAdjReason = new QLineEdit(this);
     edtAdjReason->setGeometry(72, 228, 377, 24);
     SetUpNameEdit(*edtAdjReason, ReasonCapacity);
-    lblAdjReason = Label(QStringLiteral("Rea&son:"), this, {8, 232}, edtAdjReason);
+    lblAdjReason = MakeLabel(QStringLiteral("Rea&son:"), this, {8, 232}, edtAdjReason);
 
     btnAdjAdd = Button(QStringLiteral("A&dd"), this, QRect(8, 276, 105, 41),
                        QStringLiteral("Add an adjustment as described"));
@@ -136,9 +129,9 @@ void TAdjustmentsTab::FillAdjustments() {
 void TAdjustmentsTab::FillRow(int row) {
     const Division& div = TheDivision();
     const TAdjustment& a = div.Adjustments[static_cast<size_t>(row)];
-    const QString cells[4] = {
-        a.Date != 0 ? QString::fromStdString(DayToText(a.Date)) : QString(),
-        FromCp1252(div.TeamName(a.Team)), PointsText(a.Points), FromCp1252(a.Reason.str())};
+    const QString cells[4] = {a.Date != 0 ? QString::fromStdString(DayToText(a.Date)) : QString(),
+                              FromCp1252(div.TeamName(a.Team)), PointsText(a.Points),
+                              FromCp1252(a.Reason.str())};
     for (int c = 0; c < 4; ++c) {
         auto* item = new QTableWidgetItem(cells[c]);
         if (c == 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

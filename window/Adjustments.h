@@ -14,20 +14,20 @@ class TfrmProcess;
 
 class TAdjustmentsTab final : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TAdjustmentsTab(TfrmProcess& frm, QWidget* parent = nullptr);
 
     QTableWidget* lvAdjustments = nullptr;  // Date, Team, Points, Reason; one row each
     QLabel* lblAdjTeam = nullptr;
     QComboBox* cbAdjTeam = nullptr;
     QLabel* lblAdjPoints = nullptr;
-    QSpinBox* spAdjPoints = nullptr;        // -99 to 99; 0 is refused by Add and Change
+    QSpinBox* spAdjPoints = nullptr;  // -99 to 99; 0 is refused by Add and Change
     QLabel* lblAdjDateCaption = nullptr;
-    QLabel* lblAdjDate = nullptr;           // the chosen date, or "None"
+    QLabel* lblAdjDate = nullptr;  // the chosen date, or "None"
     QPushButton* btnAdjDate = nullptr;
     QPushButton* btnAdjNoDate = nullptr;
     QLabel* lblAdjReason = nullptr;
-    QLineEdit* edtAdjReason = nullptr;      // at most 60 characters
+    QLineEdit* edtAdjReason = nullptr;  // at most 60 characters
     QPushButton* btnAdjAdd = nullptr;
     QPushButton* btnAdjChange = nullptr;
     QPushButton* btnAdjRemove = nullptr;
@@ -48,7 +48,7 @@ public:
     // The row of lvAdjustments chosen, -1 for none.
     int SelectedAdjustment() const;
 
-private:
+  private:
     void ShowDate();
     void FillRow(int row);
     // The adjustment the controls describe; false (with the reason shown) when it is not one.

@@ -25,11 +25,14 @@
 #include "results/takeback.h"
 #include "shell/NameEdit.h"
 #include "window/Adjustments.h"
+#include "window/PageParts.h"
 #include "window/Proc.h"
 #include "window/SortOrder.h"
 #include "window/TabbedNotebook.h"
 #include "window/TeamStats.h"
 #include "window/tablelayout.h"
+
+using pageparts::MakeLabel;
 
 namespace {
 
@@ -45,14 +48,6 @@ QLineEdit* NameEdit(QWidget* parent, const QRect& geometry) {
     edit->setGeometry(geometry);
     SetUpNameEdit(*edit);
     return edit;
-}
-
-QLabel* Label(const QString& text, QWidget* parent, QPoint at, QWidget* buddy = nullptr) {
-    auto* label = new QLabel(text, parent);
-    label->move(at);
-    label->adjustSize();
-    if (buddy) label->setBuddy(buddy);
-    return label;
 }
 
 QPushButton* Button(const QString& caption, QWidget* parent, const QRect& geometry) {
@@ -150,15 +145,15 @@ TMaintenancePage::TMaintenancePage(TfrmProcess& frm) : frm_(frm) {
 void TMaintenancePage::CreateTableTab() {
     pageTable = new QWidget;
     edtTableName = NameEdit(pageTable, QRect(16, 32, 249, 24));
-    Label30 = Label(QStringLiteral("Table Name:"), pageTable, {16, 12}, edtTableName);
+    Label30 = MakeLabel(QStringLiteral("Table Name:"), pageTable, {16, 12}, edtTableName);
     lbOwnTeam = new QListWidget(pageTable);
     lbOwnTeam->setGeometry(16, 92, 249, 129);
-    Label31 = Label(QStringLiteral("Select own team:"), pageTable, {16, 72}, lbOwnTeam);
+    Label31 = MakeLabel(QStringLiteral("Select own team:"), pageTable, {16, 72}, lbOwnTeam);
 
     const auto place = [this](QSpinBox*& spin, QLabel*& label, const QString& caption, int top) {
         spin = NewScoreEdit(pageTable, QRect(424, top, 33, 26));
         spin->setRange(0, 6);
-        label = Label(caption, pageTable, {284, top + 5}, spin);
+        label = MakeLabel(caption, pageTable, {284, top + 5}, spin);
     };
     place(spPromote, Label43, QStringLiteral("Automatic Promotion:"), 92);
     place(spPlayoff, Label44, QStringLiteral("In Playoffs:"), 132);
@@ -222,7 +217,7 @@ void TMaintenancePage::CreateTeamsTab() {
         QStringLiteral("3. Make the changes and click the Update button."),
     };
     for (int i = 0; i < 4; ++i)
-        lblInstructions[i] = Label(lines[i], pageTeams, {16 + (i == 0 ? 0 : 8), 214 + 20 * i});
+        lblInstructions[i] = MakeLabel(lines[i], pageTeams, {16 + (i == 0 ? 0 : 8), 214 + 20 * i});
 
     // The keyboard follows the procedure: choose, edit, change, update.
     QWidget::setTabOrder(lbTeams, btnEdit);

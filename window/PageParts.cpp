@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -47,6 +48,14 @@ void DrawItemFocus(QPainter* painter, const QStyleOptionViewItem& option, const 
     focus.QStyleOption::operator=(option);
     focus.backgroundColor = option.palette.color(QPalette::Base);
     view->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view);
+}
+
+QLabel* MakeLabel(const QString& text, QWidget* parent, QPoint at, QWidget* buddy) {
+    auto* label = new QLabel(text, parent);
+    label->move(at);
+    label->adjustSize();
+    if (buddy) label->setBuddy(buddy);
+    return label;
 }
 
 }  // namespace pageparts

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <QFont>
+#include <QPoint>
 #include <QString>
 
 #include "platform/canvas.h"
 
 class QFrame;
 class QGroupBox;
+class QLabel;
 class QPainter;
 class QPushButton;
 class QStyleOptionViewItem;
@@ -31,6 +33,9 @@ QGroupBox* MakeGroupBox(QWidget* parent, const QString& caption, int x, int y, i
 QFrame* MakeButtonPanel(QWidget* page);
 // A panel button at (ButtonLeft, top) that is never the default button.
 QPushButton* MakePanelButton(QFrame* panel, const QString& caption, int top);
+
+// A label sized to its text at `at`, naming `buddy` (whose mnemonic it carries) when given.
+QLabel* MakeLabel(const QString& text, QWidget* parent, QPoint at, QWidget* buddy = nullptr);
 
 // The style's focus frame around a program-drawn item when it has the keyboard focus.
 void DrawItemFocus(QPainter* painter, const QStyleOptionViewItem& option, const QWidget* view);

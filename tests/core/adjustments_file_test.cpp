@@ -21,14 +21,7 @@ std::unique_ptr<Division> Played() {
     return div;
 }
 
-TAdjustment Adj(int team, int points, double date, const char* reason) {
-    TAdjustment a;
-    a.Team = static_cast<std::uint8_t>(team);
-    a.Points = static_cast<std::int8_t>(points);
-    a.Date = date;
-    a.Reason.set(reason);
-    return a;
-}
+using testutil::Adjustment;
 
 class AdjustmentsFileTest : public ::testing::Test {
   protected:
@@ -45,8 +38,9 @@ TEST_F(AdjustmentsFileTest, SavedAfterTheMatchRecordsAndReadBack) {
     // Without adjustments the file is the records alone, as it always was.
     EXPECT_EQ(plain.size(), static_cast<size_t>(DivisionFileSize(4, 12)));
 
-    div->Adjustments = {Adj(3, -9, 728889, "Administration \xE9t\xE9"), Adj(1, 2, 0, ""),
-                        Adj(3, 99, 0, std::string(60, 'x').c_str())};
+    div->Adjustments = {Adjustment(3, -9, 728889, "Administration \xE9t\xE9"),
+                        Adjustment(1, 2, 0, ""),
+                        Adjustment(3, 99, 0, std::string(60, 'x').c_str())};
     ASSERT_TRUE(SaveDivision(Path("a.div"), *div).ok());
     const Bytes bytes = ReadBytes(Path("a.div"));
     ASSERT_GT(bytes.size(), plain.size());
@@ -66,20 +60,24 @@ TEST_F(AdjustmentsFileTest, SavedAfterTheMatchRecordsAndReadBack) {
 
 TEST_F(AdjustmentsFileTest, AnUnreadableBlockIsLeftOutAndTheResultsOpen) {
     auto div = Played();
-    div->Adjustments = {Adj(2, -3, 728889, "walkover")};
+    div->Adjustments = {Adjustment(2, -3, 728889, "walkover")};
     const std::string good = EncodeDivision(*div);
     const size_t block = static_cast<size_t>(DivisionFileSize(4, 12));
     auto invalid = Played();
-    invalid->Adjustments = {Adj(9, -3, 0, "no such team")};  // intact, but not of this division
+    invalid->Adjustments = {
+        Adjustment(9, -3, 0, "no such team")};  // intact, but not of this division
 
     struct Case {
         const char* what;
         std::string bytes;
     };
     std::vector<Case> cases = {
-        {"a damaged record", good}, {"an unknown version", good},
-        {"trailing garbage", good + "xyz"}, {"garbage in place of the block", good.substr(0, block) + "junk"},
-        {"a cut block", good.substr(0, good.size() - 3)}, {"a team out of range", EncodeDivision(*invalid)},
+        {"a damaged record", good},
+        {"an unknown version", good},
+        {"trailing garbage", good + "xyz"},
+        {"garbage in place of the block", good.substr(0, block) + "junk"},
+        {"a cut block", good.substr(0, good.size() - 3)},
+        {"a team out of range", EncodeDivision(*invalid)},
     };
     cases[0].bytes[block + 20] ^= 0x40;
     cases[1].bytes[block + 6] = 2;
@@ -104,13 +102,14 @@ TEST(AdjustmentIsValid, RangesOfEachField) {
         TAdjustment a;
         bool valid;
     };
-    TAdjustment longReason = Adj(1, 1, 0, "");
+    TAdjustment longReason = Adjustment(1, 1, 0, "");
     longReason.Reason.Length = 61;
-    for (const Case& c : {Case{Adj(1, -99, 0, ""), true}, Case{Adj(4, 99, 728000, "r"), true},
-                          Case{Adj(0, -1, 0, ""), false}, Case{Adj(5, -1, 0, ""), false},
-                          Case{Adj(1, 0, 0, ""), false}, Case{Adj(1, -100, 0, ""), false},
-                          Case{Adj(1, 100, 0, ""), false}, Case{Adj(1, 1, -5, ""), false},
-                          Case{Adj(1, 1, 0.5, ""), false}, Case{longReason, false}})
+    for (const Case& c :
+         {Case{Adjustment(1, -99, 0, ""), true}, Case{Adjustment(4, 99, 728000, "r"), true},
+          Case{Adjustment(0, -1, 0, ""), false}, Case{Adjustment(5, -1, 0, ""), false},
+          Case{Adjustment(1, 0, 0, ""), false}, Case{Adjustment(1, -100, 0, ""), false},
+          Case{Adjustment(1, 100, 0, ""), false}, Case{Adjustment(1, 1, -5, ""), false},
+          Case{Adjustment(1, 1, 0.5, ""), false}, Case{longReason, false}})
         EXPECT_EQ(AdjustmentIsValid(c.a, 4), c.valid)
             << int(c.a.Team) << " " << int(c.a.Points) << " " << c.a.Date;
 }

@@ -48,6 +48,16 @@ inline NewDivisionParams SpecWithTeams(int teams, int meetings = 2) {
     return params;
 }
 
+// A points adjustment of team.
+inline TAdjustment Adjustment(int team, int points, double date = 0, const char* reason = "") {
+    TAdjustment a;
+    a.Team = static_cast<std::uint8_t>(team);
+    a.Points = static_cast<std::int8_t>(points);
+    a.Date = date;
+    a.Reason.set(reason);
+    return a;
+}
+
 // Runs fn in a forked child and returns the text it produced. With unprivileged set and the
 // tests running as root, the child first becomes the user "nobody", so that file permissions
 // apply to it.

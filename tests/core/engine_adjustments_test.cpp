@@ -13,8 +13,8 @@ constexpr double Day1 = 730100;
 constexpr double Day2 = 730101;
 constexpr double Later = 730105;
 
-// Four teams, six games each, four of them played: 1 beat 2 and drew with 3 (4 pts, GD +1), 3 beat 4 (4 pts, GD +2),
-// 2 beat 4 (3 pts). Without adjustments the order is 3, 1, 2, 4.
+// Four teams, six games each, four of them played: 1 beat 2 and drew with 3 (4 pts, GD +1), 3 beat
+// 4 (4 pts, GD +2), 2 beat 4 (3 pts). Without adjustments the order is 3, 1, 2, 4.
 std::unique_ptr<Division> Season(const std::string& rules = "1234") {
     auto div = std::make_unique<Division>();
     BuildNewDivision(testutil::SpecWithTeams(4, 2), *div);
@@ -23,8 +23,13 @@ std::unique_ptr<Division> Season(const std::string& rules = "1234") {
         for (int m = 1; m <= div->MatchCount(); ++m) {
             TMatchRec& rec = div->Match(m);
             if (rec.HomeTeam == h && rec.AwayTeam == a) {
-                rec = {rec.MatchNo, 1, rec.HomeTeam, rec.AwayTeam, static_cast<std::uint8_t>(hg),
-                       static_cast<std::uint8_t>(ag), date};
+                rec = {rec.MatchNo,
+                       1,
+                       rec.HomeTeam,
+                       rec.AwayTeam,
+                       static_cast<std::uint8_t>(hg),
+                       static_cast<std::uint8_t>(ag),
+                       date};
                 return;
             }
         }
@@ -37,14 +42,7 @@ std::unique_ptr<Division> Season(const std::string& rules = "1234") {
     return div;
 }
 
-TAdjustment Adj(int team, int points, double date = 0, const char* reason = "") {
-    TAdjustment a;
-    a.Team = static_cast<std::uint8_t>(team);
-    a.Points = static_cast<std::int8_t>(points);
-    a.Date = date;
-    a.Reason.set(reason);
-    return a;
-}
+using testutil::Adjustment;
 
 struct Result {
     std::vector<int> Order;
@@ -74,15 +72,18 @@ TEST(Adjustments, TheHomeAndAwayTableCountsThoseOnOrBeforeTheCutOff) {
     };
     const std::vector<Case> cases = {
         {"none", {}, Day2, {3, 1, 2, 4}, {4, 3, 4, 0}},
-        {"dated, before its date", {Adj(3, -2, Later)}, Day2, {3, 1, 2, 4}, {4, 3, 4, 0}},
-        {"dated, on its date", {Adj(3, -2, Later)}, Later, {1, 2, 3, 4}, {4, 3, 2, 0}},
-        {"undated, with no result counted yet", {Adj(4, 5)}, 0, {4, 1, 2, 3}, {0, 0, 0, 5}},
-        {"an award", {Adj(4, 5)}, Day2, {4, 3, 1, 2}, {4, 3, 4, 5}},
-        {"several on one team", {Adj(1, -1), Adj(1, -1, Day1), Adj(1, 3, Later)}, Day2,
-         {3, 2, 1, 4}, {2, 3, 4, 0}},
+        {"dated, before its date", {Adjustment(3, -2, Later)}, Day2, {3, 1, 2, 4}, {4, 3, 4, 0}},
+        {"dated, on its date", {Adjustment(3, -2, Later)}, Later, {1, 2, 3, 4}, {4, 3, 2, 0}},
+        {"undated, with no result counted yet", {Adjustment(4, 5)}, 0, {4, 1, 2, 3}, {0, 0, 0, 5}},
+        {"an award", {Adjustment(4, 5)}, Day2, {4, 3, 1, 2}, {4, 3, 4, 5}},
+        {"several on one team",
+         {Adjustment(1, -1), Adjustment(1, -1, Day1), Adjustment(1, 3, Later)},
+         Day2,
+         {3, 2, 1, 4},
+         {2, 3, 4, 0}},
         // 3 level with 2 on points; goal difference, the next rule, puts 3 above.
-        {"level after a deduction", {Adj(3, -1, Day1)}, Day2, {1, 3, 2, 4}, {4, 3, 3, 0}},
-        {"below zero", {Adj(4, -9, Day1)}, Day2, {3, 1, 2, 4}, {4, 3, 4, -9}},
+        {"level after a deduction", {Adjustment(3, -1, Day1)}, Day2, {1, 3, 2, 4}, {4, 3, 3, 0}},
+        {"below zero", {Adjustment(4, -9, Day1)}, Day2, {3, 1, 2, 4}, {4, 3, 4, -9}},
     };
     for (const Case& c : cases) {
         auto div = Season();
@@ -95,7 +96,7 @@ TEST(Adjustments, TheHomeAndAwayTableCountsThoseOnOrBeforeTheCutOff) {
 
 TEST(Adjustments, MarkTheTeamsTheyCountForAndPossiblePoints) {
     auto div = Season();
-    div->Adjustments = {Adj(2, -4, Day1, "late fee"), Adj(4, 2, Later)};
+    div->Adjustments = {Adjustment(2, -4, Day1, "late fee"), Adjustment(4, 2, Later)};
     LeagueTable table;
     FillTable(*div, Day2, 0, 0, table);
     EXPECT_EQ(std::vector<bool>(table.Adjusted.begin() + 1, table.Adjusted.begin() + 5),
@@ -114,7 +115,7 @@ TEST(Adjustments, HomeOnlyAndAwayOnlyTablesLeaveThemOut) {
     for (int selection : {SelectionHomeOnly, SelectionAwayOnly}) {
         auto plain = Season();
         auto adjusted = Season();
-        adjusted->Adjustments = {Adj(1, -3), Adj(2, 4, Day1)};
+        adjusted->Adjustments = {Adjustment(1, -3), Adjustment(2, 4, Day1)};
         LeagueTable a, b;
         FillTable(*plain, Later, 0, selection, a);
         FillTable(*adjusted, Later, 0, selection, b);
@@ -129,7 +130,7 @@ TEST(Adjustments, HomeOnlyAndAwayOnlyTablesLeaveThemOut) {
 // adjustment: with 2's award counted there, 2 would tie 3 and go above it by team number.
 TEST(Adjustments, HeadToHeadFiguresLeaveThemOut) {
     auto div = Season("154");
-    div->Adjustments = {Adj(2, 1)};
+    div->Adjustments = {Adjustment(2, 1)};
     EXPECT_EQ(Compute(*div, Day2).Order, (std::vector<int>{1, 3, 2, 4}));
 }
 

@@ -19,11 +19,11 @@ namespace {
 
 using platform::MsgKind;
 using platform::MsgResult;
+using platform::testing::RecordingPrinter;
+using platform::testing::ScriptedSaveDialog;
 using testutil::Bytes;
 using testutil::ReadBytes;
 using testutil::WriteBytes;
-using platform::testing::RecordingPrinter;
-using platform::testing::ScriptedSaveDialog;
 
 // Eight teams: 1 beat 2 and 3 on two dates; team 2 has a deduction dated between them.
 std::unique_ptr<Division> Adjusted() {
@@ -31,12 +31,7 @@ std::unique_ptr<Division> Adjusted() {
     BuildNewDivision(testutil::SpecWithTeams(8), *div);
     div->Match(1) = {1, 1, 1, 2, 2, 0, 730100};
     div->Match(2) = {2, 1, 1, 3, 1, 0, 730110};
-    TAdjustment a;
-    a.Team = 2;
-    a.Points = -9;
-    a.Date = 730105;
-    a.Reason.set("administration");
-    div->Adjustments = {a};
+    div->Adjustments = {testutil::Adjustment(2, -9, 730105, "administration")};
     return div;
 }
 
@@ -74,8 +69,8 @@ TEST_F(AdjustmentsWindowTest, AnUnreadableBlockIsAnnouncedAndReplacedOnlyWhenAgr
 TEST_F(AdjustmentsWindowTest, AdjustedPointsCarryTheMarkAndExplainThemselves) {
     const std::string path = Save(*Adjusted());
     const QString minus = QString(QChar(0x2212));
-    const QString tip = minus + "9 pts, " + QString::fromStdString(DayToText(730105)) +
-                        ": administration";
+    const QString tip =
+        minus + "9 pts, " + QString::fromStdString(DayToText(730105)) + ": administration";
     // The row of team 2 and the text of every points cell.
     auto row2 = [](TfrmProcess& p) {
         for (int r = 1; r < p.DivTable->rowCount(); ++r)
