@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,18 @@ inline TAdjustment Adjustment(int team, int points, double date = 0, const char*
     a.Date = date;
     a.Reason.set(reason);
     return a;
+}
+
+// A new division of teams "Team 01".. with no own team and no promotion or relegation places.
+inline std::unique_ptr<Division> PlainDivision(int teams, int meetings = 2, int pointsForWin = 3) {
+    NewDivisionParams params = SpecWithTeams(teams, meetings);
+    params.PointsForWin = pointsForWin;
+    params.OwnTeam = 0;
+    params.Promoted = 0;
+    params.Relegated = 0;
+    auto div = std::make_unique<Division>();
+    BuildNewDivision(params, *div);
+    return div;
 }
 
 // Runs fn in a forked child and returns the text it produced. With unprivileged set and the

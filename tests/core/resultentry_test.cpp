@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "divfile_testutil.h"
 #include "division/dates.h"
 #include "division/fixtures.h"
 #include "results/predictions.h"
@@ -12,18 +13,7 @@
 
 namespace {
 
-// A new division of n teams "Team 01".. from the fixture generator.
-std::unique_ptr<Division> NewDivision(int teams, int meetings = 2, int pointsForWin = 3) {
-    NewDivisionParams params;
-    params.TableName = "Test";
-    for (int t = 1; t <= teams; ++t)
-        params.TeamNames.push_back("Team " + std::string(t < 10 ? "0" : "") + std::to_string(t));
-    params.Meetings = meetings;
-    params.PointsForWin = pointsForWin;
-    auto div = std::make_unique<Division>();
-    BuildNewDivision(params, *div);
-    return div;
-}
+using testutil::PlainDivision;
 
 std::vector<int> FixturesOfPair(const Division& div, int home, int away) {
     std::vector<int> found;
@@ -35,7 +25,7 @@ std::vector<int> FixturesOfPair(const Division& div, int home, int away) {
 const double Aug2 = TryEncodeDay(2003, 8, 2).value();
 
 TEST(ResultEntry, OpponentsAreTheUnplayedHomeFixturesInTeamOrder) {
-    auto div = NewDivision(8);
+    auto div = PlainDivision(8);
     EXPECT_EQ(OpponentsOf(*div, 3), (std::vector<int>{1, 2, 4, 5, 6, 7, 8}));
     RecordResult(*div, 3, 5, 1, 0, Aug2);
     RecordResult(*div, 3, 1, 1, 0, Aug2);
@@ -60,7 +50,7 @@ TEST(ResultEntry, ResultLandsOnTheFixtureAndCountsBothTeams) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.PointsForWin << " for a win, " << c.Hg << "-" << c.Ag);
-        auto div = NewDivision(8, 2, c.PointsForWin);
+        auto div = PlainDivision(8, 2, c.PointsForWin);
         const int fixture = FixtureOf(*div, 4, 7);
         ASSERT_EQ(FixturesOfPair(*div, 4, 7), std::vector<int>{fixture});
         // A prediction held there is replaced.
@@ -89,7 +79,7 @@ TEST(ResultEntry, ResultLandsOnTheFixtureAndCountsBothTeams) {
 }
 
 TEST(ResultEntry, FourMeetingsTakeTheSecondResultOnTheSecondFixture) {
-    auto div = NewDivision(8, 4);
+    auto div = PlainDivision(8, 4);
     const std::vector<int> pair = FixturesOfPair(*div, 2, 6);
     const std::vector<int> reverse = FixturesOfPair(*div, 6, 2);
     ASSERT_EQ(pair.size(), 2u);
@@ -116,7 +106,7 @@ TEST(ResultEntry, FourMeetingsTakeTheSecondResultOnTheSecondFixture) {
 }
 
 TEST(ResultEntry, TakingBackUndoesCounting) {
-    auto div = NewDivision(8, 2, 3);
+    auto div = PlainDivision(8, 2, 3);
     CountResult(*div, 1, 2, 3, 0, +1);
     CountResult(*div, 3, 1, 1, 1, +1);
     CountResult(*div, 1, 2, 3, 0, -1);
@@ -132,7 +122,7 @@ TEST(ResultEntry, TakingBackUndoesCounting) {
 }
 
 TEST(ResultEntry, PredictedResultText) {
-    auto div = NewDivision(8);
+    auto div = PlainDivision(8);
     const int m = FixtureOf(*div, 1, 2);
     EXPECT_EQ(PredictedResultText(div->Match(m)), "Predicted result for this match: 0-0");
     div->Match(m).HomeGoals = 12;
@@ -153,7 +143,7 @@ TEST(ResultEntry, ReadScore) {
 TEST(Predictions, TheThreeOrdersAreStable) {
     // Eight teams meeting four times: two fixtures per pair, so ties of the same pair show
     // match-number order.
-    auto div = NewDivision(8, 4);
+    auto div = PlainDivision(8, 4);
     Division& d = *div;
     const int all = d.MatchCount();
     for (int m = 1; m <= all; m += 3) d.Match(m).Played = 1;
@@ -191,7 +181,7 @@ TEST(Predictions, TheThreeOrdersAreStable) {
 }
 
 TEST(Predictions, ListsEveryUnplayedMatchOfTheLargestDivision) {
-    auto div = NewDivision(24, 4);
+    auto div = PlainDivision(24, 4);
     EXPECT_EQ(PredictOrder(*div, PredictSort::AwayTeam).size(), 1104u);
 }
 
@@ -201,7 +191,7 @@ TEST(Predictions, CountTextAndRow) {
     EXPECT_EQ(PredictCountText(2), "Remaining 2 Games");
     EXPECT_EQ(PredictCountText(1104), "Remaining 1104 Games");
 
-    auto div = NewDivision(8);
+    auto div = PlainDivision(8);
     const int m = FixtureOf(*div, 3, 5);
     EXPECT_EQ(PredictRow(*div, m), (std::array<std::string, 5>{" ", "Team 03", "Team 05", "0", "0"}));
     div->Match(m).MatchDate = Aug2;

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/divfile_testutil.h"
 #include "calendar_testutil.h"
 #include "divwindow_testutil.h"
 #include "division/dates.h"
@@ -49,23 +50,13 @@ using platform::testing::TempAppDir;
 namespace {
 
 using testutil::Day;
+using testutil::PlainDivision;
 
 const double Today1Mar = Day(2004, 3, 1);
 const double Apr12 = Day(2004, 4, 12);
 
 constexpr char InProgress[] = "Result update in progress. Complete it or cancel";
 
-std::unique_ptr<Division> NewDivision(int teams, int meetings = 2, int pointsForWin = 3) {
-    NewDivisionParams params;
-    params.TableName = "Test League";
-    for (int t = 1; t <= teams; ++t)
-        params.TeamNames.push_back("Team " + std::string(t < 10 ? "0" : "") + std::to_string(t));
-    params.Meetings = meetings;
-    params.PointsForWin = pointsForWin;
-    auto div = std::make_unique<Division>();
-    BuildNewDivision(params, *div);
-    return div;
-}
 
 int MatchOf(const Division& div, int home, int away, int nth = 0) {
     for (int m = 1; m <= div.MatchCount(); ++m)
@@ -135,7 +126,7 @@ protected:
 // ---- Enter Results --------------------------------------------------------------------------
 
 TEST_F(ResultPagesTest, TheTwoTabsJoinInNotebookOrder) {
-    auto div = NewDivision(8);
+    auto div = PlainDivision(8);
     Open(*div, [&](TfrmProcess& p) {
         std::vector<int> ids;
         for (const TfrmProcess::PageEntry& page : p.Pages()) ids.push_back(page.Id);
@@ -152,7 +143,7 @@ TEST_F(ResultPagesTest, TheTwoTabsJoinInNotebookOrder) {
 }
 
 TEST_F(ResultPagesTest, RecordingAResultThroughThePage) {
-    auto div = NewDivision(8);
+    auto div = PlainDivision(8);
     const int fixture = MatchOf(*div, 3, 5);
     div->Match(fixture).HomeGoals = 2;
     div->Match(fixture).AwayGoals = 1;
@@ -244,7 +235,7 @@ TEST_F(ResultPagesTest, RecordingAResultThroughThePage) {
 }
 
 TEST_F(ResultPagesTest, UpdateRefusalsAndCancel) {
-    auto div = NewDivision(8);
+    auto div = PlainDivision(8);
     Open(*div, [&](TfrmProcess& p) {
         TEnterResultsPage& er = *p.pageER;
         ClickTab(p, TfrmProcess::PageEnterResults);
@@ -299,7 +290,7 @@ TEST_F(ResultPagesTest, UpdateRefusalsAndCancel) {
 }
 
 TEST_F(ResultPagesTest, AHomeTeamWithNoHomeFixtureLeftKeepsTheAwayListEmpty) {
-    auto div = NewDivision(8);
+    auto div = PlainDivision(8);
     std::vector<int> unplayed;
     for (int m = 1; m <= div->MatchCount(); ++m)
         if (div->Match(m).HomeTeam != 4) unplayed.push_back(m);
@@ -326,7 +317,7 @@ TEST_F(ResultPagesTest, AHomeTeamWithNoHomeFixtureLeftKeepsTheAwayListEmpty) {
 }
 
 TEST_F(ResultPagesTest, TheLastResultAndAFullyPlayedDivision) {
-    auto div = NewDivision(8);
+    auto div = PlainDivision(8);
     const int last = MatchOf(*div, 8, 7);
     PlayAllBut(*div, {last});
     Open(*div, [&](TfrmProcess& p) {
@@ -356,7 +347,7 @@ TEST_F(ResultPagesTest, TheLastResultAndAFullyPlayedDivision) {
 }
 
 TEST_F(ResultPagesTest, TheResultDateComesFromThePickerAndReturnsToTodayOnEachVisit) {
-    auto div = NewDivision(8);
+    auto div = PlainDivision(8);
     Open(*div, [&](TfrmProcess& p) {
         TEnterResultsPage& er = *p.pageER;
         ClickTab(p, TfrmProcess::PageEnterResults);
@@ -393,7 +384,7 @@ TEST_F(ResultPagesTest, TheResultDateComesFromThePickerAndReturnsToTodayOnEachVi
 }
 
 TEST_F(ResultPagesTest, DropDownsShowEveryRowAndTheTabOrderRunsTopToBottom) {
-    auto div = NewDivision(24);
+    auto div = PlainDivision(24);
     Open(*div, [&](TfrmProcess& p) {
         TEnterResultsPage& er = *p.pageER;
         ClickTab(p, TfrmProcess::PageEnterResults);
@@ -445,7 +436,7 @@ TEST_F(ResultPagesTest, CountLineAndHiddenControls) {
                           {2, "Remaining 2 Games"}, {56, "Remaining 56 Games"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Unplayed);
-        auto div = NewDivision(8);
+        auto div = PlainDivision(8);
         std::vector<int> unplayed;
         for (int m = 1; m <= c.Unplayed; ++m) unplayed.push_back(m);
         PlayAllBut(*div, unplayed);
@@ -481,7 +472,7 @@ TEST_F(ResultPagesTest, CountLineAndHiddenControls) {
 
 TEST_F(ResultPagesTest, TheThreeOrdersAndTheCellTexts) {
     // Teams meeting four times: the two fixtures of a pair tie on every key.
-    auto div = NewDivision(8, 4);
+    auto div = PlainDivision(8, 4);
     std::vector<int> unplayed{MatchOf(*div, 2, 1), MatchOf(*div, 1, 3), MatchOf(*div, 3, 1),
                               MatchOf(*div, 3, 1, 1), MatchOf(*div, 1, 2, 1)};
     PlayAllBut(*div, unplayed);
@@ -532,7 +523,7 @@ TEST_F(ResultPagesTest, TheThreeOrdersAndTheCellTexts) {
 }
 
 TEST_F(ResultPagesTest, SetDateAndTheDoubleClickShortcut) {
-    auto div = NewDivision(8);
+    auto div = PlainDivision(8);
     // Six unplayed matches; the last one already dated.
     std::vector<int> unplayed{1, 2, 3, 4, 5, 6};
     PlayAllBut(*div, unplayed);
@@ -623,7 +614,7 @@ TEST_F(ResultPagesTest, SetDateAndTheDoubleClickShortcut) {
 }
 
 TEST_F(ResultPagesTest, SetScoreWithAndWithoutADate) {
-    auto div = NewDivision(8);
+    auto div = PlainDivision(8);
     PlayAllBut(*div, {1, 2});
     for (int t = 1; t <= 8; ++t) div->Team(t).GamesPlayed = 13;
     Open(*div, [&](TfrmProcess& p) {
@@ -689,7 +680,7 @@ TEST_F(ResultPagesTest, SetScoreWithAndWithoutADate) {
 }
 
 TEST_F(ResultPagesTest, ScoreArrowsInTheGoalsCells) {
-    auto div = NewDivision(20);
+    auto div = PlainDivision(20);
     div->Match(1).HomeGoals = 3;
     div->Match(2).HomeGoals = 255;
     Open(*div, [&](TfrmProcess& p) {
@@ -763,7 +754,7 @@ TEST_F(ResultPagesTest, ScoreArrowsInTheGoalsCells) {
 }
 
 TEST_F(ResultPagesTest, PredictLayoutAtTheOpeningSizeAndEnlarged) {
-    auto div = NewDivision(20);
+    auto div = PlainDivision(20);
     Open(*div, [&](TfrmProcess& p) {
         TPredictResultsPage& pr = *p.pagePR;
         ClickTab(p, TfrmProcess::PagePredictResults);
@@ -789,7 +780,7 @@ TEST_F(ResultPagesTest, PredictLayoutAtTheOpeningSizeAndEnlarged) {
 }
 
 TEST_F(ResultPagesTest, EnterResultsLayoutFollowsTheWindow) {
-    auto div = NewDivision(8);
+    auto div = PlainDivision(8);
     Open(*div, [&](TfrmProcess& p) {
         TEnterResultsPage& er = *p.pageER;
         ClickTab(p, TfrmProcess::PageEnterResults);
@@ -807,7 +798,7 @@ TEST_F(ResultPagesTest, EnterResultsLayoutFollowsTheWindow) {
 TEST_F(ResultPagesTest, AWholeSeasonEnteredOnThePageGivesTheTable) {
     TheSettings().ShortTab = true;
     constexpr int Teams = 20;
-    auto div = NewDivision(Teams);
+    auto div = PlainDivision(Teams);
     // Scores that spread the teams over the table.
     const auto score = [](int h, int a) {
         const int x = (h * 37 + a * 101 + h * a * 13) % 97;
@@ -893,7 +884,7 @@ TEST_F(ResultPagesTest, AWholeSeasonEnteredOnThePageGivesTheTable) {
 }
 
 TEST_F(ResultPagesTest, TabMovesThroughTheGridCellsAndThenLeavesIt) {
-    auto div = NewDivision(8);
+    auto div = PlainDivision(8);
     PlayAllBut(*div, {1, 2});
     Open(*div, [&](TfrmProcess& p) {
         TPredictResultsPage& pr = *p.pagePR;
