@@ -447,5 +447,6 @@ void TMaintenancePage::btnUpTeamClick() {
     edTeam->setEnabled(false);
     lbTeams->setFocus();
     if (frm_.pageTS) frm_.pageTS->RebuildTeamList();
+    pageAdjustments->FillAdjustments();
     div.TableChanged = true;
 }

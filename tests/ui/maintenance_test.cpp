@@ -556,6 +556,7 @@ TEST_F(MaintenanceTest, RenamingATeam) {
         EXPECT_EQ(d.TeamName(1), "Team 01");
         EXPECT_EQ(tm.lbTeams->item(2)->text(), "Team 01");
         EXPECT_EQ(statsTeam(2), "Team 01");
+        EXPECT_EQ(tm.pageAdjustments->cbAdjTeam->itemText(2), "Team 01");  // so do adjustments
         EXPECT_TRUE(d.TableChanged);
         EXPECT_EQ(tm.edTeam->text(), "");
         EXPECT_FALSE(tm.edTeam->isEnabled());
