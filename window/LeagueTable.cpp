@@ -46,6 +46,9 @@
 
 namespace {
 
+// A name cell showing decided places keeps the name alone here.
+constexpr int PlainNameRole = Qt::UserRole + 1;
+
 constexpr int ButtonLeft = 26;
 constexpr int ButtonWidth = 100;
 constexpr int ButtonHeight = 30;
@@ -463,8 +466,11 @@ void TfrmProcess::ShowDecidedPlaces(double cutOff, int content, int selection) {
         const std::uint8_t marks = decided.Marks[table_.TableOrder[static_cast<size_t>(r)]];
         if (marks == 0) {
             item->setToolTip(QString());
+            item->setData(PlainNameRole, QVariant());
             continue;
         }
+        // The exports write the name alone, as tablewick-cli does.
+        item->setData(PlainNameRole, item->text());
         item->setText(item->text() + QStringLiteral(" (") +
                       QString::fromLatin1(DecidedLetters(marks, ", ")) + QLatin1Char(')'));
         item->setToolTip(QString::fromLatin1(DecidedPlacesHint));
@@ -544,8 +550,10 @@ std::vector<std::vector<std::string>> TfrmProcess::GridRows() const {
         for (int c = 0; c < DivTable->columnCount(); ++c) {
             const QTableWidgetItem* item = DivTable->item(r, c);
             std::string& bytes = cells.emplace_back();
+            if (!item) continue;
+            const QVariant plain = item->data(PlainNameRole);
             // The cells were filled from Windows-1252 names, so every character fits.
-            if (item) (void)ToCp1252(item->text(), bytes);
+            (void)ToCp1252(plain.isValid() ? plain.toString() : item->text(), bytes);
         }
     }
     return rows;

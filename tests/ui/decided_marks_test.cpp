@@ -66,6 +66,9 @@ TEST_F(DecidedMarksTest, OnlyTheWholeRealTableUpToTheLatestDateIsMarked) {
         EXPECT_EQ(Names(p), Marked);
         EXPECT_EQ(p.DivTable->item(1, 1)->toolTip(), TfrmProcess::DecidedPlacesHint);
         EXPECT_EQ(p.DivTable->item(5, 1)->toolTip(), "");
+        // The exports write the names alone, as tablewick-cli does.
+        EXPECT_EQ(p.GridRows()[1][1], "Team 01");
+        EXPECT_EQ(p.GridRows()[8][1], "Team 08");
         // The name column is wide enough for the marks.
         EXPECT_GE(p.DivColWidth(1),
                   p.DivTable->fontMetrics().horizontalAdvance(QStringLiteral("Team 03 (Q)")));
