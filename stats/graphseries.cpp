@@ -18,7 +18,7 @@ std::vector<SeriesGame> TeamSeries(const Division& div, int team) {
         SeriesGame game;
         game.Match = m;
         game.Result = ResultFor(div.Match(m), team);
-        game.Points = ResultPoints(div, game.Result);
+        game.Points = GamePoints(div, game.Result);
         total += game.Points;
         game.Total = total;
         games.push_back(game);

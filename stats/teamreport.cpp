@@ -34,7 +34,7 @@ std::vector<TeamReportGame> TeamReportGames(const Division& div, const TTeamStat
         game.Away = div.TeamName(match.AwayTeam);
         game.Score = ReportScore(match.HomeGoals, match.AwayGoals);
         game.Result = ResultFor(match, stats.Team);
-        total += ResultPoints(div, game.Result);
+        total += GamePoints(div, game.Result);
         game.Total = total;
         out.push_back(std::move(game));
     }

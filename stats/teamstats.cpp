@@ -41,7 +41,7 @@ GameResult ResultFor(const TMatchRec& match, int team) {
     return GameResult::Draw;
 }
 
-int ResultPoints(const Division& div, GameResult result) {
+int GamePoints(const Division& div, GameResult result) {
     switch (result) {
         case GameResult::Win:
             return div.Header.PointsForWin;
@@ -165,7 +165,7 @@ PointsGraphLayout LayOutPointsGraph(const Division& div, int graphTeam, const TG
     int x = out.X0;
     for (int g = std::min(n, games.Count); g >= 1; --g) {
         const GameResult result = ResultFor(div.Match(games.Entry(g)), graphTeam);
-        total += ResultPoints(div, result);
+        total += GamePoints(div, result);
         if (total > 0) {
             PointsGraphBar& bar = out.Bars[static_cast<size_t>(out.BarCount++)];
             bar.Left = x;

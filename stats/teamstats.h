@@ -62,7 +62,7 @@ enum class GameResult { Win, Draw, Loss };
 // The result of a played match for team (its home or away team).
 GameResult ResultFor(const TMatchRec& match, int team);
 // League points of a result: PointsForWin for a win, 1 for a draw, 0 for a defeat.
-int ResultPoints(const Division& div, GameResult result);
+int GamePoints(const Division& div, GameResult result);
 // Blue for a win, white for a draw, red for a defeat (as TColor: 0x00BBGGRR).
 TColor ResultColour(GameResult result);
 

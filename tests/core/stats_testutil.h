@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "division/division.h"
+#include "results/resultentry.h"
 
 namespace statstest {
 
@@ -35,15 +36,7 @@ inline int AddMatch(Division& div, int home, int away, int hg, int ag, double da
     rec.HomeGoals = static_cast<std::uint8_t>(hg);
     rec.AwayGoals = static_cast<std::uint8_t>(ag);
     rec.MatchDate = date;
-    if (played) {
-        const int win = div.Header.PointsForWin;
-        TTeamRec& h = div.Team(home);
-        TTeamRec& a = div.Team(away);
-        ++h.GamesPlayed;
-        ++a.GamesPlayed;
-        h.TotalPoints = static_cast<std::uint16_t>(h.TotalPoints + (hg > ag ? win : hg == ag ? 1 : 0));
-        a.TotalPoints = static_cast<std::uint16_t>(a.TotalPoints + (ag > hg ? win : hg == ag ? 1 : 0));
-    }
+    if (played) CountResult(div, home, away, hg, ag, +1);
     return m;
 }
 

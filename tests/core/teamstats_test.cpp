@@ -143,8 +143,8 @@ TEST(TeamStats, GameRowCellsAndResultColours) {
     EXPECT_EQ(ResultColour(GameResult::Win), 0xFF0000u);
     EXPECT_EQ(ResultColour(GameResult::Draw), 0xFFFFFFu);
     EXPECT_EQ(ResultColour(GameResult::Loss), 0x0000FFu);
-    EXPECT_EQ(ResultPoints(*div, GameResult::Win), 3);
-    EXPECT_EQ(ResultPoints(*div, GameResult::Draw), 1);
+    EXPECT_EQ(GamePoints(*div, GameResult::Win), 3);
+    EXPECT_EQ(GamePoints(*div, GameResult::Draw), 1);
 }
 
 // ---- The small points graph ----

@@ -19,6 +19,7 @@
 #include "division/fixtures.h"
 #include "divwindow_testutil.h"
 #include "platform/testing/doubles.h"
+#include "results/resultentry.h"
 #include "results/Seldate.h"
 #include "shell/forms.h"
 #include "shell/settings.h"
@@ -43,24 +44,9 @@ inline std::unique_ptr<Division> NewDivision(const std::vector<std::string>& nam
 // Records the result of the first unplayed fixture home v away, as result entry does: the
 // match and both teams' running totals.
 inline int Record(Division& div, int home, int away, int hg, int ag, double date) {
-    for (int m = 1; m <= div.MatchCount(); ++m) {
-        TMatchRec& rec = div.Match(m);
-        if (rec.HomeTeam != home || rec.AwayTeam != away || rec.Played) continue;
-        rec.Played = 1;
-        rec.HomeGoals = static_cast<std::uint8_t>(hg);
-        rec.AwayGoals = static_cast<std::uint8_t>(ag);
-        rec.MatchDate = date;
-        const int win = div.Header.PointsForWin;
-        TTeamRec& h = div.Team(home);
-        TTeamRec& a = div.Team(away);
-        ++h.GamesPlayed;
-        ++a.GamesPlayed;
-        h.TotalPoints = static_cast<std::uint16_t>(h.TotalPoints + (hg > ag ? win : hg == ag));
-        a.TotalPoints = static_cast<std::uint16_t>(a.TotalPoints + (ag > hg ? win : hg == ag));
-        return m;
-    }
-    ADD_FAILURE() << "no unplayed fixture " << home << " v " << away;
-    return 0;
+    const int m = RecordResult(div, home, away, hg, ag, date);
+    if (m == 0) ADD_FAILURE() << "no unplayed fixture " << home << " v " << away;
+    return m;
 }
 
 class StatsPageTest : public testutil::DivisionWindowTest {
