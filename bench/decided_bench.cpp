@@ -3,12 +3,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <random>
 #include <vector>
 
-#include "division/fixtures.h"
+#include "divisions.h"
 #include "engine/decided.h"
 
 namespace {
@@ -19,19 +18,8 @@ std::vector<std::unique_ptr<Division>> Stages(int meetings, int seasons) {
     std::vector<std::unique_ptr<Division>> stages;
     std::mt19937 rng(static_cast<unsigned>(meetings * 1000 + seasons));
     for (int s = 0; s < seasons; ++s) {
-        NewDivisionParams params;
-        params.TableName = "Bench League";
-        for (int t = 1; t <= MaxTeams; ++t) {
-            char name[16];
-            std::snprintf(name, sizeof name, "Team %02d", t);
-            params.TeamNames.push_back(name);
-        }
-        params.Meetings = meetings;
-        params.PointsForWin = 3;
-        params.Promoted = 2;
-        params.Relegated = 3;
-        auto season = std::make_unique<Division>();
-        BuildNewDivision(params, *season);
+        auto season =
+            meetings == 4 ? LargestDivision(0) : SmallDivision("Bench League", MaxTeams, 0);
         season->Header.PlayoffPlaces = 4;
         std::vector<int> order(static_cast<size_t>(season->MatchCount()));
         for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i) + 1;
