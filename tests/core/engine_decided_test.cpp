@@ -132,6 +132,14 @@ TEST(DecidedPlaces, EqualsEveryCompletionTriedOnRandomSeasons) {
     EXPECT_GT(marked, 200);
 }
 
+// Six teams meeting once, every game played: the lower-numbered team won 1-0.
+std::vector<Game> FinishedSixTeams() {
+    std::vector<Game> games;
+    for (int h = 1; h <= 6; ++h)
+        for (int a = h + 1; a <= 6; ++a) games.push_back({h, a, 1, 0});
+    return games;
+}
+
 TEST(DecidedPlaces, HandMadeSeasons) {
     struct Case {
         const char* name;
@@ -171,46 +179,8 @@ TEST(DecidedPlaces, HandMadeSeasons) {
          {{1, 2, 0, 0, false}, {3, 4, 0, 0, false}, {1, 3, 0, 0, false}, {2, 4, 0, 0, false}},
          {1, 1, 1},
          {"", "", "", ""}},
-        {"FinishedSeason",
-         6,
-         2,
-         {{1, 2, 1, 0},
-          {1, 3, 1, 0},
-          {1, 4, 1, 0},
-          {1, 5, 1, 0},
-          {1, 6, 1, 0},
-          {2, 3, 1, 0},
-          {2, 4, 1, 0},
-          {2, 5, 1, 0},
-          {2, 6, 1, 0},
-          {3, 4, 1, 0},
-          {3, 5, 1, 0},
-          {3, 6, 1, 0},
-          {4, 5, 1, 0},
-          {4, 6, 1, 0},
-          {5, 6, 1, 0}},
-         {2, 2, 2},
-         {"CP", "P", "Q", "Q", "R", "R"}},
-        {"NoPlaces",
-         6,
-         2,
-         {{1, 2, 1, 0},
-          {1, 3, 1, 0},
-          {1, 4, 1, 0},
-          {1, 5, 1, 0},
-          {1, 6, 1, 0},
-          {2, 3, 1, 0},
-          {2, 4, 1, 0},
-          {2, 5, 1, 0},
-          {2, 6, 1, 0},
-          {3, 4, 1, 0},
-          {3, 5, 1, 0},
-          {3, 6, 1, 0},
-          {4, 5, 1, 0},
-          {4, 6, 1, 0},
-          {5, 6, 1, 0}},
-         {0, 0, 0},
-         {"C", "", "", "", "", ""}},
+        {"FinishedSeason", 6, 2, FinishedSixTeams(), {2, 2, 2}, {"CP", "P", "Q", "Q", "R", "R"}},
+        {"NoPlaces", 6, 2, FinishedSixTeams(), {0, 0, 0}, {"C", "", "", "", "", ""}},
     };
     for (const Case& c : cases) {
         auto div = Make(c.teams, c.win, c.games, c.places);
@@ -222,10 +192,9 @@ TEST(DecidedPlaces, HandMadeSeasons) {
 // The marks start from the points after adjustments, whatever their dates.
 TEST(DecidedPlaces, CountPointsAdjustments) {
     // A whole season: 1 on 9 points, 2 on 6, 3 on 3, 4 on 0.
-    auto div = Make(4, 3,
-                    {{1, 2, 1, 0}, {3, 4, 1, 0}, {1, 3, 1, 0}, {2, 4, 1, 0}, {1, 4, 1, 0},
-                     {2, 3, 1, 0}},
-                    {1, 0, 1});
+    auto div = Make(
+        4, 3, {{1, 2, 1, 0}, {3, 4, 1, 0}, {1, 3, 1, 0}, {2, 4, 1, 0}, {1, 4, 1, 0}, {2, 3, 1, 0}},
+        {1, 0, 1});
     EXPECT_EQ(Letters(*div), (std::vector<std::string>{"CP", "", "", "R"}));
     TAdjustment deduction;
     deduction.Team = 1;
