@@ -18,6 +18,7 @@
 #include "division/division.h"
 #include "division/fixtures.h"
 #include "division/ioerror.h"
+#include "mainwindow_testutil.h"
 #include "platform/testing/doubles.h"
 #include "savefaults.h"
 #include "shell/Main.h"
@@ -61,40 +62,14 @@ std::string Version1Bytes(const std::string& tableName) {
     return v1;
 }
 
-QStringList Lines(const TfrmMain& main) {
-    QStringList lines;
-    for (int i = 0; i < main.DivList->count(); ++i) lines << main.DivList->item(i)->text();
-    return lines;
-}
+using testutil::Lines;
 
-class HostileFolderTest : public ::testing::Test {
+class HostileFolderTest : public testutil::MainWindowFixture {
   protected:
-    void SetUp() override {
-        App().frmProcess = &process;
-        App().frmNew = &wizard;
-    }
-    void TearDown() override {
-        App() = saved;
-        TheSettings() = Settings();
-    }
-    std::unique_ptr<TfrmMain> MakeMain() {
-        auto main = std::make_unique<TfrmMain>();
-        App().frmMain = main.get();
-        main->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(main.get()));
-        return main;
-    }
     void Open(TfrmMain& main, int row) {
-        const QRect r = main.DivList->visualItemRect(main.DivList->item(row));
-        QTest::mouseClick(main.DivList->viewport(), Qt::LeftButton, {}, r.center());
+        ClickLine(main, row);
         QTest::mouseClick(main.btnOpen, Qt::LeftButton);
     }
-    TempAppDir dir;
-    ScriptedMessages messages;
-    ScriptedModals modals;
-    Forms saved = App();
-    TfrmProcess process;
-    TfrmNew wizard;
 };
 
 TEST_F(HostileFolderTest, OddEntriesAreNamedAndANameThatIsNotUtf8OpensAndSaves) {

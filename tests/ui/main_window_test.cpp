@@ -30,6 +30,7 @@
 #include "shell/forms.h"
 #include "shell/settings.h"
 #include "window/Proc.h"
+#include "mainwindow_testutil.h"
 #include "tabchain.h"
 
 namespace {
@@ -74,11 +75,7 @@ void WriteWrongMagic(const std::string& path) {
     WriteFile(path, bytes);
 }
 
-QStringList Lines(const TfrmMain& main) {
-    QStringList lines;
-    for (int i = 0; i < main.DivList->count(); ++i) lines << main.DivList->item(i)->text();
-    return lines;
-}
+using testutil::Lines;
 
 std::vector<std::string> FileNames(const TfrmMain& main) {
     std::vector<std::string> names;
@@ -86,31 +83,8 @@ std::vector<std::string> FileNames(const TfrmMain& main) {
     return names;
 }
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public testutil::MainWindowFixture {
 protected:
-    void SetUp() override {
-        App().frmProcess = &process;
-        App().frmNew = &wizard;
-    }
-    void TearDown() override {
-        App() = saved;
-        TheSettings() = Settings();
-    }
-
-    // The main window as the program creates and shows it.
-    std::unique_ptr<TfrmMain> MakeMain() {
-        auto main = std::make_unique<TfrmMain>();
-        App().frmMain = main.get();
-        main->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(main.get()));
-        return main;
-    }
-
-    void ClickLine(TfrmMain& main, int row) {
-        const QRect r = main.DivList->visualItemRect(main.DivList->item(row));
-        QTest::mouseClick(main.DivList->viewport(), Qt::LeftButton, {}, r.center());
-    }
-
     // Expects the division window next, records the entry it was asked to open, and closes it.
     void ExpectDivisionWindow(TfrmMain& main, int& openIndex, std::string& fileName,
                               const std::function<void()>& meanwhile = {}) {
@@ -141,12 +115,6 @@ protected:
         return file;
     }
 
-    TempAppDir dir;
-    ScriptedMessages messages;
-    ScriptedModals modals;
-    Forms saved = App();
-    TfrmProcess process;
-    TfrmNew wizard;
 };
 
 TEST_F(MainWindowTest, CaptionButtonsAndHints) {
