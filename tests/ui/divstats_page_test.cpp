@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "tabchain.h"
 #include "stats_fixture.h"
 #include "window/DivisionStats.h"
 
@@ -170,6 +171,37 @@ TEST_F(DivisionStatsPageTest, ScoreLinesColourTheFirstOccurrenceOfTheOwnTeam) {
         EXPECT_EQ(canvas.Ops()[1].Font.Colour,
                   ds.HighAway->palette().color(QPalette::HighlightedText));
         Exit(p);
+    });
+}
+
+}  // namespace
+
+namespace {
+
+// Tab visits the two score lists and the figures top to bottom, left to right, then Exit and
+// the tab set.
+TEST_F(DivisionStatsPageTest, TabRunsTopToBottom) {
+    auto div = NewDivision({"Albion", "City", "Rovers", "United"}, 4);
+    Record(*div, 1, 2, 6, 0, d1);
+    const std::string path = Save(*div);
+    Open(path, [&](TfrmProcess& p) {
+        TDivisionStatsPage& ds = *p.pageDS;
+        ClickTab(p, 2);
+        ASSERT_EQ(p.CurrentPage(), TfrmProcess::PageDivisionStats);
+        const NamedControls names = {
+            {ds.HighHome, "HighHome"},     {ds.HighAway, "HighAway"},   {ds.HomeTot, "HomeTot"},
+            {ds.AwayTot, "AwayTot"},       {ds.TotTot, "TotTot"},       {ds.edAveGoals, "edAveGoals"},
+            {ds.edMostGoals, "edMostGoals"}, {ds.edClnShts, "edClnShts"}, {ds.edtGames, "edtGames"},
+            {ds.edtHmWins, "edtHmWins"},   {ds.edtAwWins, "edtAwWins"}, {ds.edtDraws, "edtDraws"},
+            {ds.edtScDraws, "edtScDraws"}, {ds.edtNsDraws, "edtNsDraws"}, {ds.btnExit3, "btnExit3"},
+            {p.TabSet1, "TabSet1"}};
+        ds.HighHome->setFocus();
+        EXPECT_EQ(TabVisits(p, names, 15),
+                  Names({"HighAway", "HomeTot", "AwayTot", "TotTot", "edAveGoals", "edMostGoals",
+                         "edClnShts", "edtGames", "edtHmWins", "edtAwWins", "edtDraws",
+                         "edtScDraws", "edtNsDraws", "btnExit3", "TabSet1"}));
+        EXPECT_EQ(TabVisits(p, names, 2, true), Names({"btnExit3", "edtNsDraws"}));
+        QTest::mouseClick(ds.btnExit3, Qt::LeftButton);
     });
 }
 
