@@ -38,13 +38,10 @@ TfrmGraph::TfrmGraph(TDivisionContext& context, int selectedItem, QWidget* paren
     const Division& div = TheDivision();
     selectedTeam_ = selectedItem >= 0 && selectedItem < div.TeamCount() ? selectedItem + 1 : 0;
 
-    setWindowTitle(QStringLiteral("Points Progress"));
+    setWindowTitle(tr("Points Progress"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(platform::UiFont(QStringLiteral("MS Sans Serif"), 13));
-    // The panel's controls stay whole; the graph gets at least a small plot.
-    setMinimumSize(505, PanelHeight + 150);
-    resize(ClientWidth, ClientHeight);
 
     pbGraph = new platform::PaintBox(this);
     pbGraph->setMouseTracking(true);
@@ -67,31 +64,41 @@ TfrmGraph::TfrmGraph(TDivisionContext& context, int selectedItem, QWidget* paren
     edMatch->setPalette(readout);
     edMatch->hide();
 
-    RadioGroup1 =
-        new TRadioGroup(QStringLiteral("Graph Type"),
-                        {QStringLiteral("Points Progress"), QStringLiteral("Top team comparison"),
-                         QStringLiteral("Bottom team comparison")},
-                        Panel1);
-    RadioGroup1->setGeometry(8, 24, 217, 65);
+    RadioGroup1 = new TRadioGroup(
+        tr("Graph Type"),
+        {tr("Points Progress"), tr("Top team comparison"), tr("Bottom team comparison")}, Panel1);
     RadioGroup1->SetItemIndex(0);
     RadioGroup1->OnClick = [this] { RadioGroup1Click(); };
 
-    RadioGroup2 =
-        new TRadioGroup(QStringLiteral("Graph Style"),
-                        {QStringLiteral("Bar graph"), QStringLiteral("Line graph")}, Panel1);
-    RadioGroup2->setGeometry(240, 24, 137, 65);
+    RadioGroup2 = new TRadioGroup(tr("Graph Style"), {tr("Bar graph"), tr("Line graph")}, Panel1);
     RadioGroup2->SetItemIndex(0);
     RadioGroup2->OnClick = [this] { RadioGroup2Click(); };
 
     btnExit = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton, nullptr, this),
-                              QStringLiteral("&Close"), Panel1);
-    btnExit->setGeometry(408, 44, 89, 33);
-    btnExit->setToolTip(QStringLiteral("Close graph display"));
+                              tr("&Close"), Panel1);
+    btnExit->setToolTip(tr("Close graph display"));
     connect(btnExit, &QPushButton::clicked, this, &QDialog::accept);
 
     // Three items in the group's 65 pixels: rows as high as the indicator and the text.
     for (TRadioGroup* group : {RadioGroup1, RadioGroup2})
         for (int i = 0; i < group->Count(); ++i) group->Button(i)->setFixedHeight(RadioRowHeight);
+
+    // The panel's controls at their designed places and sizes, each widened (and those to its
+    // right moved on) where its texts need more; the panel's controls stay whole and the graph
+    // keeps at least a small plot.
+    const auto width = [](const QWidget* w, int designed) {
+        return std::max({designed, w->sizeHint().width(), w->minimumSizeHint().width()});
+    };
+    const int group1 = width(RadioGroup1, 217);
+    RadioGroup1->setGeometry(8, 24, group1, 65);
+    const int group2Left = 8 + group1 + 15;
+    const int group2 = width(RadioGroup2, 137);
+    RadioGroup2->setGeometry(group2Left, 24, group2, 65);
+    const int buttonLeft = group2Left + group2 + 31;
+    const int button = width(btnExit, 89);
+    btnExit->setGeometry(buttonLeft, 44, button, 33);
+    setMinimumSize(buttonLeft + button + 8, PanelHeight + 150);
+    resize(std::max(ClientWidth, minimumWidth()), ClientHeight);
 }
 
 void TfrmGraph::showEvent(QShowEvent* event) {
@@ -116,10 +123,10 @@ void TfrmGraph::FormShow() {
     RadioGroup2->SetItemIndex(0);
     RadioGroup2->setEnabled(false);
     if (selectedTeam_ != 0)
-        setWindowTitle(QStringLiteral("Points Progress for ") +
-                       QString::fromStdString(TheDivision().TeamNameUtf8(selectedTeam_)));
+        setWindowTitle(tr("Points Progress for %1")
+                           .arg(QString::fromStdString(TheDivision().TeamNameUtf8(selectedTeam_))));
     else
-        setWindowTitle(QStringLiteral("Points Progress"));
+        setWindowTitle(tr("Points Progress"));
     RadioGroup1->Button(0)->setFocus();
     pbGraph->update();
 }
@@ -297,7 +304,7 @@ void TfrmGraph::DrawLegend(platform::Canvas& canvas) {
     // The box is widened where its texts would run past its edge (long team names).
     int width = i == 1 ? 230 : 145;
     if (i == 1) {
-        int x = 12 + canvas.TextWidth(QStringLiteral("League Position")) + 8;
+        int x = 12 + canvas.TextWidth(tr("League Position")) + 8;
         for (int r = 1; r <= 3; ++r)
             x += 12 + canvas.TextWidth(QString::fromLatin1(ResultName[static_cast<size_t>(r)])) + 8;
         width = std::max(width, x - 8 + 5);
@@ -316,7 +323,7 @@ void TfrmGraph::DrawLegend(platform::Canvas& canvas) {
         canvas.SetPen(Colour(GraphYellow), 3);
         canvas.MoveTo(left + 3, 18);
         canvas.LineTo(left + 8, 18);
-        const QString position = QStringLiteral("League Position");
+        const QString position = tr("League Position");
         canvas.TextOut(left + 12, 13, position);
         int x = left + 12 + canvas.TextWidth(position) + 8;
         for (int r = 1; r <= 3; ++r) {

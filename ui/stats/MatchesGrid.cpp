@@ -163,8 +163,7 @@ void DrawGridPage(platform::PrintJob& job, const Division& div, bool second) {
 }
 
 TfrmGrid::TfrmGrid(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Matches Played"));
-    setMinimumSize(MinimumWidth, MinimumHeight);
+    setWindowTitle(tr("Matches Played"));
     resize(640, 480);
 
     auto* layout = new QVBoxLayout(this);
@@ -182,16 +181,27 @@ TfrmGrid::TfrmGrid(QWidget* parent) : QDialog(parent) {
     Panel1->setFixedHeight(PanelHeight);
     layout->addWidget(Panel1);
 
-    btnPrint = new QPushButton(QStringLiteral("&Print"), Panel1);
-    btnPrint->setGeometry(24, 3, 89, 28);
-    btnPrint->setToolTip(QStringLiteral("Print current display"));
+    btnPrint = new QPushButton(tr("&Print"), Panel1);
+    btnPrint->setToolTip(tr("Print current display"));
     btnPrint->setAutoDefault(false);
-    btnExit = new QPushButton(QStringLiteral("&Close"), Panel1);
-    btnExit->setGeometry(136, 3, 89, 28);
-    btnExit->setToolTip(QStringLiteral("Close this form"));
+    btnExit = new QPushButton(tr("&Close"), Panel1);
+    btnExit->setToolTip(tr("Close this form"));
     btnExit->setAutoDefault(false);
-    cbSecond = new QCheckBox(QStringLiteral("Second set of matches"), Panel1);
-    cbSecond->setGeometry(256, 8, 185, 17);
+    cbSecond = new QCheckBox(tr("Second set of matches"), Panel1);
+    // The buttons and the box at their designed places and sizes, each widened (and those to
+    // its right moved on) where its text needs more.
+    const auto width = [](const QWidget* w, int designed) {
+        return std::max(designed, w->sizeHint().width());
+    };
+    const int print = width(btnPrint, 89);
+    btnPrint->setGeometry(24, 3, print, 28);
+    const int exitLeft = 24 + print + 23;
+    const int exit = width(btnExit, 89);
+    btnExit->setGeometry(exitLeft, 3, exit, 28);
+    const int secondLeft = exitLeft + exit + 31;
+    const int second = width(cbSecond, 185);
+    cbSecond->setGeometry(secondLeft, 8, second, 17);
+    setMinimumSize(std::max(MinimumWidth, secondLeft + second + 19), MinimumHeight);
 
     connect(btnPrint, &QPushButton::clicked, this, &TfrmGrid::btnPrintClick);
     connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);

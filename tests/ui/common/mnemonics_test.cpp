@@ -292,9 +292,9 @@ std::vector<std::string> CutTexts(const QWidget& window) {
 }
 
 // The windows whose texts are translated; the others still show English.
-const std::set<std::string> Translated = {"TfrmMain",        "TfrmSetup",   "TAboutBox",
-                                          "TfrmCal",         "TfrmChScore", "TfrmPredict",
-                                          "TfrmDecidedOrder"};
+const std::set<std::string> Translated = {"TfrmMain",         "TfrmSetup",   "TAboutBox",
+                                          "TfrmCal",          "TfrmChScore", "TfrmPredict",
+                                          "TfrmDecidedOrder", "TfrmGraph",   "TfrmGrid"};
 // Texts that are the same in English and in a language.
 const std::set<QString> SameInEnglish = {QStringLiteral("Football Tablewick"),
                                          QStringLiteral("Tablewick"),
