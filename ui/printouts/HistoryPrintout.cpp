@@ -1,11 +1,19 @@
 #include "ui/printouts/HistoryPrintout.h"
 
+#include <QCoreApplication>
+#include <algorithm>
+
 #include "core/division/dates.h"
 #include "core/export/historytext.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
 
 namespace {
+
+// The printout's own texts.
+struct ChangeHistoryPrintout {
+    Q_DECLARE_TR_FUNCTIONS(ChangeHistoryPrintout)
+};
 
 // What, Old and New share what When and Where leave of the line, in hundredths.
 constexpr std::array<int, 3> TextShares = {46, 27, 27};
@@ -75,19 +83,24 @@ void DrawHistoryPrintout(platform::PrintJob& job, const HistoryPrintout& printou
     const HistoryPage p(job, platform::PrinterUnits(canvas->Resolution()));
     // When and Where as wide as their longest texts, the others sharing the rest.
     canvas->SetFont(TextFont);
+    int where = canvas->TextWidth(QStringLiteral("command line"));
+    for (const std::array<QString, 5>& row : printout.Rows)
+        where = std::max(where, canvas->TextWidth(row[1]));
     std::array<int, 6> columnX{};
     columnX[0] = p.Margin;
     columnX[1] = columnX[0] + canvas->TextWidth(QStringLiteral("0000-00-00 00:00:00")) + p.Gap;
-    columnX[2] = columnX[1] + canvas->TextWidth(QStringLiteral("command line")) + p.Gap;
+    columnX[2] = columnX[1] + where + p.Gap;
     const int rest = p.Margin + p.LineWidth - columnX[2];
     for (size_t c = 0; c < TextShares.size(); ++c)
         columnX[c + 3] = columnX[c + 2] + rest * TextShares[c] / 100;
     columnX[5] = p.Margin + p.LineWidth;
-    const QString title = printout.TableName + QStringLiteral(" - Change History");
+    const QString title =
+        printout.TableName + QStringLiteral(" - ") + ChangeHistoryPrintout::tr("Change History");
 
     int y = StartPage(*canvas, p, title, columnX);
     const int h = canvas->TextHeight(QStringLiteral("M"));
-    if (printout.Rows.empty()) canvas->TextOut(p.Margin, y, QStringLiteral("No changes recorded"));
+    if (printout.Rows.empty())
+        canvas->TextOut(p.Margin, y, ChangeHistoryPrintout::tr("No changes recorded"));
     for (const std::array<QString, 5>& row : printout.Rows) {
         if (y + h > p.Height - p.Margin) {
             job.NewPage();
@@ -105,6 +118,6 @@ void DrawHistoryPrintout(platform::PrintJob& job, const HistoryPrintout& printou
 
 void PrintHistory(QWidget* parent, const HistoryPrintout& printout) {
     if (!platform::Printer().PrintDialog(parent)) return;
-    platform::PrintDocument(QStringLiteral("Change History"),
+    platform::PrintDocument(ChangeHistoryPrintout::tr("Change History"),
                             [&](platform::PrintJob& job) { DrawHistoryPrintout(job, printout); });
 }

@@ -1,11 +1,17 @@
 #include "ui/printouts/LeagueTablePrintout.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <utility>
 
 #include "core/export/exporttext.h"
 
 namespace {
+
+// The printout's own texts.
+struct LeagueTablePrintout {
+    Q_DECLARE_TR_FUNCTIONS(LeagueTablePrintout)
+};
 
 constexpr int TitlePoints = 20;
 constexpr int SmallestTitlePoints = 8;
@@ -184,8 +190,8 @@ void DrawLeaguePrintout(platform::Canvas& canvas, QSize page, const LeaguePrinto
         canvas.LineTo(b + 10 * l.ColW, up);
         canvas.LineTo(b + 10 * l.ColW, l.Top);
         Line(canvas, b + 5 * l.ColW, l.Top, b + 5 * l.ColW, up);
-        const QString home = QStringLiteral("Home");
-        const QString away = QStringLiteral("Away");
+        const QString home = LeagueTablePrintout::tr("Home");
+        const QString away = LeagueTablePrintout::tr("Away");
         const int y = l.Top - 3 * l.Pad;
         canvas.TextOut(b + (5 * l.ColW - canvas.TextWidth(home)) / 2, y, home);
         canvas.TextOut(l.X0 + l.NameW + 7 * l.ColW + (5 * l.ColW - canvas.TextWidth(away)) / 2, y,
@@ -212,7 +218,7 @@ void DrawLeaguePrintout(platform::Canvas& canvas, QSize page, const LeaguePrinto
 
     if (printout.Predicted)
         canvas.TextOut(l.X0, bottom + l.RowH,
-                       QStringLiteral("Note: Table includes predicted results"));
+                       LeagueTablePrintout::tr("Note: Table includes predicted results"));
     if (printout.Adjusted)
         canvas.TextOut(l.X0, bottom + l.RowH * (printout.Predicted ? 2 : 1),
                        QString::fromLatin1(PointsAdjustedNote));

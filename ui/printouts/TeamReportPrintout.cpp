@@ -1,5 +1,6 @@
 #include "ui/printouts/TeamReportPrintout.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -19,6 +20,11 @@ constexpr int TextLimit = 100;
 constexpr int DateLimit = 20;
 constexpr int HeadingPoints = 16;
 constexpr int SmallestHeadingPoints = 8;
+
+// The report's own texts.
+struct TeamReportPrintout {
+    Q_DECLARE_TR_FUNCTIONS(TeamReportPrintout)
+};
 
 QString Cut(const QString& text, int limit) {
     return text.left(limit);
@@ -81,9 +87,13 @@ int PrintHeading(platform::Canvas& canvas, const ReportPage& p, const QString& t
 }  // namespace
 
 void PrintStatRow(platform::Canvas& canvas, int pageWidth, int x, int y,
-                  const std::array<StatPair, 4>& pairs) {
-    const int cw = (pageWidth - 2 * x) / 6;
-    const int gap = cw / 4;
+                  const std::array<StatPair, 4>& pairs, int labelWidth) {
+    const int sixth = (pageWidth - 2 * x) / 6;
+    // Wider where a label needs it to stay clear of a three-figure value, up to the line.
+    const int needed = labelWidth + canvas.TextWidth(QStringLiteral("M")) +
+                       canvas.TextWidth(QStringLiteral("000")) + sixth / 4;
+    const int cw = std::max(sixth, std::min(needed, (pageWidth - 2 * x) / 4));
+    const int gap = sixth / 4;
     for (size_t i = 0; i < pairs.size(); ++i) {
         if (i > 0 && pairs[i].Label.isEmpty()) continue;
         canvas.TextOut(x, y, pairs[i].Label);
@@ -104,44 +114,53 @@ void DrawTeamReport(platform::PrintJob& job, const Division& div, const TTeamSta
     const int h = canvas->TextHeight(QStringLiteral("M"));
 
     y += 2 * h;
-    PrintStatRow(*canvas, p.Width, p.TextColumn, y,
-                 {{{QStringLiteral("Played:"), s.GameCount},
-                   {QStringLiteral("Won:"), s.Won},
-                   {QStringLiteral("Drawn:"), s.Drawn},
-                   {QStringLiteral("Lost:"), s.Lost}}});
+    const std::array<StatPair, 4> record = {{{TeamReportPrintout::tr("Played:"), s.GameCount},
+                                             {TeamReportPrintout::tr("Won:"), s.Won},
+                                             {TeamReportPrintout::tr("Drawn:"), s.Drawn},
+                                             {TeamReportPrintout::tr("Lost:"), s.Lost}}};
+    const std::array<StatPair, 4> scoring = {
+        {{TeamReportPrintout::tr("Goals:"), s.GoalsFor},
+         {TeamReportPrintout::tr("Points:"), TeamTotals(div, s.Team).TotalPoints},
+         {},
+         {}}};
+    // Both rows in the same columns.
+    int labelWidth = 0;
+    for (const auto* row : {&record, &scoring})
+        for (const StatPair& pair : *row)
+            labelWidth = std::max(labelWidth, canvas->TextWidth(pair.Label));
+    PrintStatRow(*canvas, p.Width, p.TextColumn, y, record, labelWidth);
     y += h;
-    PrintStatRow(*canvas, p.Width, p.TextColumn, y,
-                 {{{QStringLiteral("Goals:"), s.GoalsFor},
-                   {QStringLiteral("Points:"), TeamTotals(div, s.Team).TotalPoints},
-                   {},
-                   {}}});
+    PrintStatRow(*canvas, p.Width, p.TextColumn, y, scoring, labelWidth);
 
-    auto bestScores = [&](const char* caption, int home, int homeOpp, int away, int awayOpp) {
+    auto bestScores = [&](const QString& caption, int home, int homeOpp, int away, int awayOpp) {
         y += 2 * h;
-        canvas->TextOut(p.TextColumn, y, QString::fromLatin1(caption));
+        canvas->TextOut(p.TextColumn, y, caption);
         y += 2 * h;
         // Each text ends before the next column, or the line, begins.
-        const QString homeText = Cut(
-            QString::fromStdString(BestScoreText(div, "    Home : ", home, homeOpp)), TextLimit);
+        const std::string homeLabel = "    " + TeamReportPrintout::tr("Home :").toStdString() + " ";
+        const std::string awayLabel = TeamReportPrintout::tr("Away :").toStdString() + " ";
+        const QString homeText =
+            Cut(QString::fromStdString(BestScoreText(div, homeLabel, home, homeOpp)), TextLimit);
         const QString awayText =
-            Cut(QString::fromStdString(BestScoreText(div, "Away : ", away, awayOpp)), TextLimit);
+            Cut(QString::fromStdString(BestScoreText(div, awayLabel, away, awayOpp)), TextLimit);
         const int gap = canvas->TextWidth(QStringLiteral("W"));
         canvas->TextOut(p.TextColumn, y,
                         FitWidth(*canvas, homeText, p.Middle - p.TextColumn - gap));
         canvas->TextOut(p.Middle, y,
                         FitWidth(*canvas, awayText, p.Margin + p.LineWidth - p.Middle));
     };
-    bestScores("Highest Score for:", s.HiForHome, s.HiForHomeOpp, s.HiForAway, s.HiForAwayOpp);
-    bestScores("Highest Score Against:", s.HiAgainstHome, s.HiAgainstHomeOpp, s.HiAgainstAway,
-               s.HiAgainstAwayOpp);
+    bestScores(TeamReportPrintout::tr("Highest Score for:"), s.HiForHome, s.HiForHomeOpp,
+               s.HiForAway, s.HiForAwayOpp);
+    bestScores(TeamReportPrintout::tr("Highest Score Against:"), s.HiAgainstHome,
+               s.HiAgainstHomeOpp, s.HiAgainstAway, s.HiAgainstAwayOpp);
 
     y += 2 * h;
-    canvas->TextOut(p.TextColumn, y, QStringLiteral("Current Form"));
+    canvas->TextOut(p.TextColumn, y, TeamReportPrintout::tr("Current Form"));
     y += 2 * h;
     canvas->TextOut(p.TextColumn, y,
-                    QStringLiteral("    Home: ") +
+                    QStringLiteral("    ") + TeamReportPrintout::tr("Home:") + QLatin1Char(' ') +
                         QString::fromStdString(FormText(s.HomeForm, s.HomeFormAwarded)) +
-                        QStringLiteral("  Away: ") +
+                        QStringLiteral("  ") + TeamReportPrintout::tr("Away:") + QLatin1Char(' ') +
                         QString::fromStdString(FormText(s.AwayForm, s.AwayFormAwarded)));
     y += 2 * h;
     // What the marks of the form and of the games below mean.
@@ -209,7 +228,7 @@ void PrintTeamReport(QWidget* parent, const Division& div, const TTeamStats& sta
         return;
     }
     if (!platform::Printer().PrintDialog(parent)) return;
-    platform::PrintDocument(QStringLiteral("Team Statistics"), [&](platform::PrintJob& job) {
-        DrawTeamReport(job, div, stats, games);
-    });
+    platform::PrintDocument(
+        TeamReportPrintout::tr("Team Statistics"),
+        [&](platform::PrintJob& job) { DrawTeamReport(job, div, stats, games); });
 }

@@ -16,10 +16,11 @@ struct StatPair {
     int Value = 0;
 };
 
-// One row of up to four labelled numbers at (x, y) on a page pageWidth wide; pairs after the
-// first are skipped when their label is empty.
+// One row of up to four labelled numbers at (x, y) on a page pageWidth wide, each in a sixth of
+// the line, or more where labelWidth (the widest label of the rows printed together) needs it;
+// pairs after the first are skipped when their label is empty.
 void PrintStatRow(platform::Canvas& canvas, int pageWidth, int x, int y,
-                  const std::array<StatPair, 4>& pairs);
+                  const std::array<StatPair, 4>& pairs, int labelWidth = 0);
 
 // Draws the report on the job's pages at the printer's resolution. Games that do not fit on
 // the page continue on a new one under the heading. A bar's length is the game's points total

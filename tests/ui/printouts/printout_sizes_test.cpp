@@ -1,5 +1,6 @@
 // Every printout on real paper: printed to PDF at 300, 600 and 1200 dpi on A4 and Letter, each
-// text measured with the PDF printer's own fonts, for the contents that stretch the layouts.
+// text measured with the PDF printer's own fonts, for the contents that stretch the layouts, in
+// every language the program speaks.
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -13,10 +14,12 @@
 #include "core/division/text.h"
 #include "core/engine/standings.h"
 #include "core/results/resultentry.h"
+#include "core/settings/language.h"
 #include "core/stats/teamreport.h"
 #include "core/stats/teamstats.h"
 #include "platform/testing/doubles.h"
 #include "tests/support/builders.h"
+#include "ui/common/Translations.h"
 #include "ui/printouts/LeagueTablePrintout.h"
 #include "ui/printouts/TeamReportPrintout.h"
 #include "ui/stats/MatchesGrid.h"
@@ -185,19 +188,26 @@ void ExpectClearOfLines(const Op& text, const std::vector<Op>& lines, int margin
 
 class PrintoutSizesTest : public ::testing::Test {
   protected:
-    // Runs check for every paper, resolution and content on a PDF printer of that paper.
+    ~PrintoutSizesTest() override { InstallTranslations("en"); }
+
+    // Runs check for every language, paper, resolution and content on a PDF printer of that
+    // paper.
     template <class Check>
     void ForEveryPage(Check check) {
-        for (const Content& content : Contents) {
-            const std::unique_ptr<Division> div = Season(content.Shape);
-            for (QPageSize::PageSizeId paper : Papers)
-                for (int dpi : Resolutions) {
-                    SCOPED_TRACE(testing::Message()
-                                 << content.What << ", " << QPageSize::name(paper).toStdString()
-                                 << " at " << dpi << " dpi");
-                    RecordingPrinter printer(dir.filePath("out.pdf"), PdfPaper{dpi, paper});
-                    check(content, *div, printer, platform::PrinterUnits(dpi));
-                }
+        for (const ProgramLanguage& language : ProgramLanguages) {
+            ASSERT_TRUE(InstallTranslations(language.Code));
+            for (const Content& content : Contents) {
+                const std::unique_ptr<Division> div = Season(content.Shape);
+                for (QPageSize::PageSizeId paper : Papers)
+                    for (int dpi : Resolutions) {
+                        SCOPED_TRACE(testing::Message()
+                                     << language.Code << ": " << content.What << ", "
+                                     << QPageSize::name(paper).toStdString() << " at " << dpi
+                                     << " dpi");
+                        RecordingPrinter printer(dir.filePath("out.pdf"), PdfPaper{dpi, paper});
+                        check(content, *div, printer, platform::PrinterUnits(dpi));
+                    }
+            }
         }
     }
 
@@ -252,12 +262,17 @@ TEST_F(PrintoutSizesTest, LeagueTableFiguresInsideTheirCellsInEveryColumnSet) {
                 EXPECT_EQ(thick, 1);
 
                 // The figures and titles lie inside their cells, the margin (10 dots) clear of
-                // every line; the team names may run on over the columns to their right.
+                // every line; the team names may run on over the columns to their right, and
+                // the notes stand under the table's frame.
                 int figures = 0;
                 const QRect title = Box(page.Texts().front());
+                int frameBottom = 0;
+                for (const Op& op : page.Ops())
+                    if (op.Kind == OpKind::Rectangle)
+                        frameBottom = std::max(frameBottom, op.Rect.bottom());
                 for (const Op& text : page.Texts()) {
                     if (names.count(text.Text) || text.From.y() <= title.bottom() ||
-                        text.Text.startsWith(QStringLiteral("Note")))
+                        text.From.y() > frameBottom)
                         continue;
                     ExpectClearOfLines(text, lines, units(10));
                     ++figures;
