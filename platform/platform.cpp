@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFont>
@@ -19,19 +20,19 @@ class RealMessages final : public MessageService {
         switch (kind) {
             case MsgKind::Warning:
                 box.setIcon(QMessageBox::Warning);
-                box.setWindowTitle(QStringLiteral("Warning"));
+                box.setWindowTitle(QCoreApplication::translate("Platform", "Warning"));
                 break;
             case MsgKind::Error:
                 box.setIcon(QMessageBox::Critical);
-                box.setWindowTitle(QStringLiteral("Error"));
+                box.setWindowTitle(QCoreApplication::translate("Platform", "Error"));
                 break;
             case MsgKind::Information:
                 box.setIcon(QMessageBox::Information);
-                box.setWindowTitle(QStringLiteral("Information"));
+                box.setWindowTitle(QCoreApplication::translate("Platform", "Information"));
                 break;
             case MsgKind::Confirmation:
                 box.setIcon(QMessageBox::Question);
-                box.setWindowTitle(QStringLiteral("Confirm"));
+                box.setWindowTitle(QCoreApplication::translate("Platform", "Confirm"));
                 break;
         }
         box.setText(text);

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <QCoreApplication>
+
 #include "core/division/appdir.h"
 #include "platform/platform.h"
 
@@ -23,6 +25,7 @@ struct Module {
     bool Tried = false;
     std::string LoadedFrom;
     std::string Error;
+    std::string Reasons;                // why each place failed, for Error and its translation
     PrinterService* Service = nullptr;  // kept to the end, as the module is
 };
 
@@ -54,6 +57,7 @@ void Load(Module& m) {
         m.LoadedFrom = path;
         return;
     }
+    m.Reasons = reasons;
     m.Error = "Printing is not available: the print module could not be loaded (" + reasons + ")";
 }
 
@@ -62,7 +66,11 @@ class ModulePrinter final : public PrinterService {
   public:
     bool PrintDialog(QWidget* parent) override {
         if (PrinterService* service = Service()) return service->PrintDialog(parent);
-        ShowMessage(MsgKind::Error, QString::fromStdString(TheModule().Error));
+        ShowMessage(
+            MsgKind::Error,
+            QCoreApplication::translate(
+                "Platform", "Printing is not available: the print module could not be loaded (%1)")
+                .arg(QString::fromStdString(TheModule().Reasons)));
         return false;
     }
     std::unique_ptr<PrintJob> Begin(const QString& title) override {
@@ -110,6 +118,10 @@ void SetPrintModulePathsForTesting(std::vector<std::string> paths) {
     m.Paths = std::move(paths);
 }
 
+QString PrintFailedText() {
+    return QCoreApplication::translate("Platform", PrintFailedMessage);
+}
+
 bool PrintDocument(const QString& title, const std::function<void(PrintJob&)>& draw) {
     bool printed = false;
     {
@@ -119,7 +131,7 @@ bool PrintDocument(const QString& title, const std::function<void(PrintJob&)>& d
             printed = job->End();
         }
     }
-    if (!printed) ShowMessage(MsgKind::Error, QString::fromLatin1(PrintFailedMessage));
+    if (!printed) ShowMessage(MsgKind::Error, PrintFailedText());
     return printed;
 }
 

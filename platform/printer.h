@@ -42,15 +42,18 @@ class PrinterService {
     virtual std::unique_ptr<PrintJob> Begin(const QString& title) = 0;
 };
 
-// Shown when the printer cannot start or finish a document.
-inline constexpr char PrintFailedMessage[] = "The document could not be printed";
+// Shown when the printer cannot start or finish a document: the English text, and
+// PrintFailedText() in the program's language.
+inline constexpr char PrintFailedMessage[] =
+    QT_TRANSLATE_NOOP("Platform", "The document could not be printed");
+QString PrintFailedText();
 
 // Installing nullptr puts the real printer back.
 void InstallPrinter(PrinterService* service);
 PrinterService& Printer();
 
 // Prints one document on the printer chosen last with the busy cursor shown: draw fills its
-// pages. When the printer cannot start or finish the document, PrintFailedMessage is shown
+// pages. When the printer cannot start or finish the document, PrintFailedText() is shown
 // (after the cursor is restored) and the result is false.
 bool PrintDocument(const QString& title, const std::function<void(PrintJob&)>& draw);
 
