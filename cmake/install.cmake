@@ -39,8 +39,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so dpkg-shlibdeps cannot see them: the display plugins, GLPK (loaded on
-# the first decided-places question) and the fonts the windows are laid out with.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libglpk40")
+# the first decided-places question), Qt's own texts in the program's languages (its standard
+# buttons and dialogs) and the fonts the windows are laid out with.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libglpk40, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-dejavu-core")
 set(CPACK_PACKAGE_DESCRIPTION
   "Tablewick keeps the tables of football league divisions through a season: fixtures \
