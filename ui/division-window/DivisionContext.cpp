@@ -7,9 +7,17 @@
 
 const char* const TDivisionContext::PageNames[7] = {"LT", "TS", "DS", "ER", "PR", "TM", "FX"};
 const char* const TDivisionContext::PageCaptions[7] = {
-    "League Table",  "Team Statistics", "Division Statistics",
-    "Enter Results", "Predict Results", "Table Maintenance",
-    "Fixtures"};
+    QT_TRANSLATE_NOOP("TDivisionContext", "League Table"),
+    QT_TRANSLATE_NOOP("TDivisionContext", "Team Statistics"),
+    QT_TRANSLATE_NOOP("TDivisionContext", "Division Statistics"),
+    QT_TRANSLATE_NOOP("TDivisionContext", "Enter Results"),
+    QT_TRANSLATE_NOOP("TDivisionContext", "Predict Results"),
+    QT_TRANSLATE_NOOP("TDivisionContext", "Table Maintenance"),
+    QT_TRANSLATE_NOOP("TDivisionContext", "Fixtures")};
+
+QString TDivisionContext::PageCaption(Page page) {
+    return tr(PageCaptions[page]);
+}
 
 TDivisionContext::TDivisionContext(QObject* parent) : QObject(parent) {
     connect(&steps_, &QUndoStack::indexChanged, this, &TDivisionContext::StepsMoved);

@@ -36,6 +36,8 @@ class TDivisionContext : public QObject {
     };
     static const char* const PageNames[7];     // "LT", "TS", "DS", "ER", "PR", "TM", "FX"
     static const char* const PageCaptions[7];  // "League Table", ...
+    // A page's tab caption in the program's language.
+    static QString PageCaption(Page page);
 
     explicit TDivisionContext(QObject* parent = nullptr);
     ~TDivisionContext() override;

@@ -161,7 +161,7 @@ TEnterResultsPage::TEnterResultsPage(TDivisionContext& context)
     });
     context_.RegisterPage(
         TDivisionContext::PageEnterResults, this,
-        QString::fromLatin1(TDivisionContext::PageCaptions[TDivisionContext::PageEnterResults]),
+        TDivisionContext::PageCaption(TDivisionContext::PageEnterResults),
         [this] { SetupResultsPage(); }, [this] { Layout(); });
 }
 

@@ -70,15 +70,15 @@ TFixturesPage::TFixturesPage(TDivisionContext& context)
     btnFxMove = pageparts::MakePanelButton(Panel7, QStringLiteral("Move..."), 104);
     btnFxMove->setToolTip(QStringLiteral("Move the chosen match to another date"));
     btnFxAward =
-        pageparts::MakePanelButton(Panel7, QString::fromLatin1(statepages::AwardCaption), 154);
+        pageparts::MakePanelButton(Panel7, statepages::StateCaption(statepages::AwardCaption), 154);
     btnFxVoid =
-        pageparts::MakePanelButton(Panel7, QString::fromLatin1(statepages::VoidCaption), 194);
-    btnFxAbandon =
-        pageparts::MakePanelButton(Panel7, QString::fromLatin1(statepages::AbandonCaption), 234);
-    btnFxPostpone =
-        pageparts::MakePanelButton(Panel7, QString::fromLatin1(statepages::PostponeCaption), 274);
+        pageparts::MakePanelButton(Panel7, statepages::StateCaption(statepages::VoidCaption), 194);
+    btnFxAbandon = pageparts::MakePanelButton(
+        Panel7, statepages::StateCaption(statepages::AbandonCaption), 234);
+    btnFxPostpone = pageparts::MakePanelButton(
+        Panel7, statepages::StateCaption(statepages::PostponeCaption), 274);
     btnFxClearState =
-        pageparts::MakePanelButton(Panel7, QString::fromLatin1(statepages::ClearCaption), 314);
+        pageparts::MakePanelButton(Panel7, statepages::StateCaption(statepages::ClearCaption), 314);
     btnExit7 = new QPushButton(QStringLiteral("Exit"), Panel7);
     btnExit7->setGeometry(ButtonLeft, LeagueButtonTopsFor(494).Exit, ButtonWidth, ButtonHeight);
     btnExit7->setAutoDefault(false);
@@ -124,7 +124,7 @@ TFixturesPage::TFixturesPage(TDivisionContext& context)
     });
     context_.RegisterPage(
         TDivisionContext::PageFixtures, this,
-        QString::fromLatin1(TDivisionContext::PageCaptions[TDivisionContext::PageFixtures]),
+        TDivisionContext::PageCaption(TDivisionContext::PageFixtures),
         [this] {
             FillFixtures();
             tvFixtures->setFocus();

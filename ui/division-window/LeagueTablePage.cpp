@@ -159,8 +159,8 @@ TLeagueTablePage::TLeagueTablePage(TDivisionContext& context)
     });
     context_.RegisterPage(
         TDivisionContext::PageLeagueTable, this,
-        QString::fromLatin1(TDivisionContext::PageCaptions[TDivisionContext::PageLeagueTable]),
-        [this] { SetUp(); }, [this] { Layout(); }, [this] { Opening(); });
+        TDivisionContext::PageCaption(TDivisionContext::PageLeagueTable), [this] { SetUp(); },
+        [this] { Layout(); }, [this] { Opening(); });
 }
 
 // The radio groups' first items, the table name and the grid, as the window opens.

@@ -3,6 +3,9 @@
 // 0 gives the beep; a refusal is shown and changes nothing.
 #pragma once
 
+#include <QCoreApplication>
+#include <QString>
+
 #include "core/division/states.h"
 
 class TDivisionContext;
@@ -16,11 +19,16 @@ bool SetMatchStateWithReason(TDivisionContext& context, int m, MatchState state)
 // Takes match m's state away; the beep when it has none.
 bool ClearMatchState(TDivisionContext& context, int m);
 
-// The captions of the actions, for the buttons of both pages.
-inline constexpr char AwardCaption[] = "A&ward...";
-inline constexpr char VoidCaption[] = "&Void...";
-inline constexpr char AbandonCaption[] = "A&bandon...";
-inline constexpr char PostponeCaption[] = "&Postpone...";
-inline constexpr char ClearCaption[] = "C&lear State";
+// The captions of the actions, for the buttons of both pages, shown through StateCaption.
+inline constexpr char AwardCaption[] = QT_TRANSLATE_NOOP("statepages", "A&ward...");
+inline constexpr char VoidCaption[] = QT_TRANSLATE_NOOP("statepages", "&Void...");
+inline constexpr char AbandonCaption[] = QT_TRANSLATE_NOOP("statepages", "A&bandon...");
+inline constexpr char PostponeCaption[] = QT_TRANSLATE_NOOP("statepages", "&Postpone...");
+inline constexpr char ClearCaption[] = QT_TRANSLATE_NOOP("statepages", "C&lear State");
+
+// One of the captions above in the program's language.
+inline QString StateCaption(const char* caption) {
+    return QCoreApplication::translate("statepages", caption);
+}
 
 }  // namespace statepages

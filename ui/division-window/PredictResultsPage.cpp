@@ -138,8 +138,8 @@ TPredictResultsPage::TPredictResultsPage(TDivisionContext& context)
     });
     context_.RegisterPage(
         TDivisionContext::PagePredictResults, this,
-        QString::fromLatin1(TDivisionContext::PageCaptions[TDivisionContext::PagePredictResults]),
-        [this] { Entered(); }, [this] { Layout(); }, [this] { Opening(); });
+        TDivisionContext::PageCaption(TDivisionContext::PagePredictResults), [this] { Entered(); },
+        [this] { Layout(); }, [this] { Opening(); });
 }
 
 void TPredictResultsPage::Refresh() {

@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -210,11 +211,47 @@ std::vector<std::string> WalkEveryWindow(const testutil::WindowWalk::Visitor& vi
     return walked;
 }
 
+// The pages of each stack switched by a tab set beside it ("TfrmProcess: TFixturesPage, page 7
+// of stack 1"), all of them and those on show when the walk visited their window: the walk
+// shows each page and tab in turn, so that what is on them is measured.
+struct TabbedPages {
+    std::set<std::string> All, Shown;
+
+    void Note(const QWidget& window) {
+        int ordinal = 0;
+        for (const QStackedWidget* stack : window.findChildren<const QStackedWidget*>()) {
+            if (stack->window() != &window) continue;
+            ++ordinal;
+            const QWidget* holder = stack->parentWidget();
+            if (!holder || !holder->findChild<const QTabBar*>({}, Qt::FindDirectChildrenOnly))
+                continue;
+            for (int i = 0; i < stack->count(); ++i) {
+                const std::string page = std::string(window.metaObject()->className()) + ": " +
+                                         stack->widget(i)->metaObject()->className() + ", page " +
+                                         std::to_string(i + 1) + " of stack " +
+                                         std::to_string(ordinal);
+                All.insert(page);
+                if (stack->isVisibleTo(&window) && stack->currentIndex() == i) Shown.insert(page);
+            }
+        }
+    }
+    std::vector<std::string> NeverShown() const {
+        std::vector<std::string> never;
+        std::set_difference(All.begin(), All.end(), Shown.begin(), Shown.end(),
+                            std::back_inserter(never));
+        return never;
+    }
+};
+
 TEST(MnemonicWalk, NoWindowOrPageHasTwoControlsOnOneLetter) {
     std::vector<std::string> clashes;
+    TabbedPages pages;
     const std::vector<std::string> walked = WalkEveryWindow([&](QWidget& window) {
         for (const std::string& clash : Clashes(window)) clashes.push_back(clash);
+        pages.Note(window);
     });
+    EXPECT_TRUE(pages.All.contains("TfrmProcess: TFixturesPage, page 7 of stack 1"));
+    EXPECT_EQ(pages.NeverShown(), std::vector<std::string>{});
     // The walk reaches at least the windows there are today; later ones it finds itself.
     for (const char* known :
          {"TfrmMain", "TfrmNew", "TfrmProcess", "TfrmCal", "TfrmChScore", "TfrmPredict",
@@ -225,17 +262,36 @@ TEST(MnemonicWalk, NoWindowOrPageHasTwoControlsOnOneLetter) {
     EXPECT_EQ(clashes, std::vector<std::string>{});
 }
 
-// The texts of a window's controls shown or able to be shown: captions, titles, tooltips.
-std::vector<QString> Texts(const QWidget& window) {
-    std::vector<QString> texts{window.windowTitle()};
+// The windows, pages and tabs whose texts are translated; the others still show English. A
+// window named here covers its pages and tabs too; a page or tab named covers what is on it.
+const std::set<std::string> Translated = {"TfrmMain",         "TfrmSetup",   "TAboutBox",
+                                          "TfrmCal",          "TfrmChScore", "TfrmPredict",
+                                          "TfrmDecidedOrder", "TfrmGraph",   "TfrmGrid"};
+
+// Whether the widget is translated: it, or a page, tab or window it is on, is named above.
+bool IsTranslated(const QWidget& widget) {
+    for (const QWidget* w = &widget; w; w = w->parentWidget()) {
+        if (Translated.contains(w->metaObject()->className())) return true;
+        if (w->isWindow()) break;
+    }
+    return false;
+}
+
+// The texts of a window's controls shown or able to be shown (captions, titles, tooltips, tab
+// captions), of them all or of the translated ones.
+std::vector<QString> Texts(const QWidget& window, bool onlyTranslated) {
+    std::vector<QString> texts;
+    if (!onlyTranslated || IsTranslated(window)) texts.push_back(window.windowTitle());
     for (const QWidget* w : window.findChildren<const QWidget*>()) {
-        if (w->window() != &window) continue;
+        if (w->window() != &window || (onlyTranslated && !IsTranslated(*w))) continue;
         if (const auto* button = qobject_cast<const QAbstractButton*>(w))
             texts.push_back(button->text());
         else if (const auto* label = qobject_cast<const QLabel*>(w))
             texts.push_back(label->text());
         else if (const auto* box = qobject_cast<const QGroupBox*>(w))
             texts.push_back(box->title());
+        else if (const auto* bar = qobject_cast<const QTabBar*>(w))
+            for (int i = 0; i < bar->count(); ++i) texts.push_back(bar->tabText(i));
         texts.push_back(w->toolTip());
     }
     std::erase_if(texts, [](const QString& t) { return t.trimmed().isEmpty(); });
@@ -249,12 +305,12 @@ QString WithoutMnemonic(QString text) {
     return text;
 }
 
-// "TfrmMain: '&Einstellungen' needs 97, has 89" for each control whose one-line text does not
-// fit the room its control gives it.
+// "TfrmMain: '&Einstellungen' needs 97, has 89" for each translated control on show whose
+// one-line text does not fit the room its control gives it.
 std::vector<std::string> CutTexts(const QWidget& window) {
     std::vector<std::string> cut;
     for (const QWidget* w : window.findChildren<const QWidget*>()) {
-        if (w->window() != &window || !w->isVisibleTo(&window)) continue;
+        if (w->window() != &window || !w->isVisibleTo(&window) || !IsTranslated(*w)) continue;
         const QFontMetrics fm(w->font());
         const QStyle* style = w->style();
         QString text;
@@ -291,10 +347,6 @@ std::vector<std::string> CutTexts(const QWidget& window) {
     return cut;
 }
 
-// The windows whose texts are translated; the others still show English.
-const std::set<std::string> Translated = {"TfrmMain",         "TfrmSetup",   "TAboutBox",
-                                          "TfrmCal",          "TfrmChScore", "TfrmPredict",
-                                          "TfrmDecidedOrder", "TfrmGraph",   "TfrmGrid"};
 // Texts that are the same in English and in a language.
 const std::set<QString> SameInEnglish = {QStringLiteral("Football Tablewick"),
                                          QStringLiteral("Tablewick"),
@@ -308,15 +360,15 @@ const std::set<QString> SameInEnglish = {QStringLiteral("Football Tablewick"),
                                          QStringLiteral("Italiano")};
 
 // What the windows show of the walked division and of the dates, the same in every language: the
-// team names, and the months and years the date picker shows in the desktop's locale.
+// team names, the months and years the date picker shows in the desktop's locale, and texts
+// without a letter (numbers, dates, a score's dash).
 bool IsData(const QString& text) {
     if (text.contains(QStringLiteral("Team 0"))) return true;
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); })) return true;
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     for (int month = 1; month <= 12; ++month)
         if (text.startsWith(english.standaloneMonthName(month))) return true;
-    bool number = false;
-    text.toInt(&number);
-    return number;
+    return false;
 }
 
 // In each language, at the default font and at one 1.5 times larger: no text cut, no mnemonic
@@ -325,7 +377,7 @@ TEST(LanguageWalk, EveryWindowInEveryLanguageFitsItsTextsAndKeys) {
     const QFont savedFont = QApplication::font();
     std::map<std::string, std::set<QString>> english;
     WalkEveryWindow([&](QWidget& window) {
-        for (const QString& text : Texts(window))
+        for (const QString& text : Texts(window, false))
             english[window.metaObject()->className()].insert(text);
     });
     for (const ProgramLanguage& language : ProgramLanguages) {
@@ -339,10 +391,9 @@ TEST(LanguageWalk, EveryWindowInEveryLanguageFitsItsTextsAndKeys) {
             WalkEveryWindow([&](QWidget& window) {
                 const std::string name = window.metaObject()->className();
                 for (const std::string& clash : Clashes(window)) faults.push_back(clash);
-                if (!Translated.contains(name)) return;
                 for (const std::string& cut : CutTexts(window)) faults.push_back(cut);
                 if (std::string_view(language.Code) == "en") return;
-                for (const QString& text : Texts(window))
+                for (const QString& text : Texts(window, true))
                     if (english[name].contains(text) && !SameInEnglish.contains(text) &&
                         !IsData(text))
                         faults.push_back(name + ": '" + text.toStdString() + "' is English");

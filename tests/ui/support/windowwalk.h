@@ -35,7 +35,8 @@ class WindowWalk final : public platform::ModalService,
                          public platform::CursorService,
                          public platform::PrinterService {
   public:
-    // Runs on each window walked, once it is shown and before any of its buttons is pressed.
+    // Runs on each window walked once it is shown, and again for each choice of its tabs (each
+    // page and tab of a notebook on show in turn), before that choice's buttons are pressed.
     using Visitor = std::function<void(QWidget& window)>;
 
     WindowWalk(Visitor visit, std::optional<QString> openAnswer = std::nullopt)
@@ -73,8 +74,6 @@ class WindowWalk final : public platform::ModalService,
     void Walk(QWidget& window) {
         if (!seen_.insert(typeid(window).name()).second) return;
         walked_.push_back(window.metaObject()->className());
-        QApplication::processEvents();
-        visit_(window);
         Explore(window, {});
     }
 
@@ -115,7 +114,8 @@ class WindowWalk final : public platform::ModalService,
 
   private:
     // Chooses each tab of the first tab set not yet being explored, and explores each choice
-    // further (a notebook's page may hold tabs of its own); with none left, presses the buttons.
+    // further (a notebook's page may hold tabs of its own); with none left, visits the window
+    // as it now shows and presses the buttons.
     void Explore(QWidget& window, std::set<QTabBar*> exploring) {
         for (QTabBar* bar : window.findChildren<QTabBar*>()) {
             if (exploring.count(bar) || !bar->isVisibleTo(&window) || bar->count() < 2) continue;
@@ -127,6 +127,8 @@ class WindowWalk final : public platform::ModalService,
             }
             return;
         }
+        QApplication::processEvents();
+        visit_(window);
         PressButtons(window);
     }
 
