@@ -10,6 +10,7 @@
 #include "core/settings/settings.h"
 #include "core/startup/startargs.h"
 #include "ui/common/ProgramIcon.h"
+#include "ui/common/ProgramStyle.h"
 #include "ui/common/StartupWindows.h"
 #include "ui/common/Translations.h"
 #include "ui/main/MainWindow.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);  // takes Qt's own options out of argv
     const StartArgs args = Arguments(argc, argv);
     if (args.What != StartArgs::Action::Run) return Answer(args);
+    TProgramStyle::Install();
     QApplication::setApplicationName(QStringLiteral("Tablewick"));
     QApplication::setDesktopFileName(QStringLiteral("org.tablewick.Tablewick"));
     QApplication::setWindowIcon(ProgramIcon());
