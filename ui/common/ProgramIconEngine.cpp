@@ -1,5 +1,6 @@
 #include "ui/common/ProgramIconEngine.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QString>
 #include <algorithm>
@@ -8,8 +9,16 @@
 namespace {
 
 constexpr int IconSizes[] = {16, 24, 32, 48, 64, 128, 256};
-// The sizes a window frame is offered; the largest file serves big pictures only.
-constexpr int FrameSizes[] = {16, 24, 32, 48, 64, 128};
+// The sizes a window frame is offered (under X each is decoded and sent with the window); the
+// larger files serve big pictures only.
+constexpr int FrameSizes[] = {16, 24, 32, 48, 64};
+
+// Read as PNG alone: guessing the format would load and ask every image plugin first.
+QPixmap ReadPng(int size) {
+    QImageReader reader(QStringLiteral(":/icons/tablewick-%1.png").arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
 
 }  // namespace
 
@@ -23,7 +32,7 @@ QPixmap TProgramIconEngine::pixmap(const QSize& size, QIcon::Mode, QIcon::State)
             break;
         }
     QPixmap& loaded = loaded_[file];
-    if (loaded.isNull()) loaded.load(QStringLiteral(":/icons/tablewick-%1.png").arg(file));
+    if (loaded.isNull()) loaded = ReadPng(file);
     if (loaded.size() == size) return loaded;
     return loaded.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
