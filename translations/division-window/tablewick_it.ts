@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>TAdjustmentsTab</name>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Enter the points to take off (below 0) or to award (above 0)</source>
+        <translation>Inserisci i punti da togliere (sotto 0) o da assegnare (sopra 0)</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Squadra</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>T&amp;eam:</source>
+        <translation>Squ&amp;adra:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Rea&amp;son:</source>
+        <translation>&amp;Motivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Points:</source>
+        <translation>&amp;Punti:</translation>
+    </message>
+    <message>
+        <source>Pic&amp;k Date...</source>
+        <translation>Scegli &amp;data...</translation>
+    </message>
+    <message>
+        <source>Choose the day the adjustment takes effect</source>
+        <translation>Scegli il giorno da cui vale la correzione</translation>
+    </message>
+    <message>
+        <source>&amp;No Date</source>
+        <translation>Se&amp;nza data</translation>
+    </message>
+    <message>
+        <source>The adjustment counts whatever the cut-off date</source>
+        <translation>La correzione conta qualunque sia la data limite</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>Agg&amp;iungi</translation>
+    </message>
+    <message>
+        <source>Add an adjustment as described</source>
+        <translation>Aggiungi una correzione come descritta</translation>
+    </message>
+    <message>
+        <source>&amp;Change</source>
+        <translation>Cam&amp;bia</translation>
+    </message>
+    <message>
+        <source>Change selected adjustment as described</source>
+        <translation>Cambia la correzione scelta come descritta</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>Rimuo&amp;vi</translation>
+    </message>
+    <message>
+        <source>Remove selected adjustment</source>
+        <translation>Rimuovi la correzione scelta</translation>
+    </message>
+    <message>
+        <source>Remove adjustment for %1: %2</source>
+        <translation>Rimuovere la correzione per %1: %2?</translation>
+    </message>
+</context>
+<context>
     <name>TDivisionContext</name>
     <message>
         <source>League Table</source>
@@ -30,6 +117,443 @@
     <message>
         <source>Fixtures</source>
         <translation>Calendario</translation>
+    </message>
+</context>
+<context>
+    <name>TDivisionStatsPage</name>
+    <message>
+        <source>Highest Home Scores:</source>
+        <translation>Risultati più alti in casa:</translation>
+    </message>
+    <message>
+        <source>Highest Away Scores:</source>
+        <translation>Risultati più alti in trasferta:</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Gol</translation>
+    </message>
+    <message>
+        <source>Home:</source>
+        <translation>Casa:</translation>
+    </message>
+    <message>
+        <source>Away:</source>
+        <translation>Trasferta:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Totale:</translation>
+    </message>
+    <message>
+        <source>Ave/Game:</source>
+        <translation>Media/partita:</translation>
+    </message>
+    <message>
+        <source>Most in a match:</source>
+        <translation>Più in una partita:</translation>
+    </message>
+    <message>
+        <source>Clean Sheets:</source>
+        <translation>Porta inviolata:</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <source>Games:</source>
+        <translation>Partite:</translation>
+    </message>
+    <message>
+        <source>Home Wins:</source>
+        <translation>Vittorie in casa:</translation>
+    </message>
+    <message>
+        <source>Away Wins:</source>
+        <translation>Vittorie in trasferta:</translation>
+    </message>
+    <message>
+        <source>Draws:</source>
+        <translation>Pareggi:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Con gol:</translation>
+    </message>
+    <message>
+        <source>No Score:</source>
+        <translation>Senza gol:</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryTab</name>
+    <message>
+        <source>The changes since the division was opened can be undone and redone up to the one chosen; earlier changes (in grey) are shown only. Undone changes stay listed.</source>
+        <translation>Le modifiche da quando il campionato è stato aperto si possono annullare e ripetere fino a quella scelta; le modifiche precedenti (in grigio) sono solo mostrate. Le modifiche annullate restano in elenco.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo to Here</source>
+        <translation>Ann&amp;ulla fino a qui</translation>
+    </message>
+    <message>
+        <source>Undo the chosen change and every later one</source>
+        <translation>Annulla la modifica scelta e tutte quelle successive</translation>
+    </message>
+    <message>
+        <source>Re&amp;do to Here</source>
+        <translation>Ri&amp;peti fino a qui</translation>
+    </message>
+    <message>
+        <source>Redo the undone changes up to the chosen one</source>
+        <translation>Ripeti le modifiche annullate fino a quella scelta</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>S&amp;tampa</translation>
+    </message>
+    <message>
+        <source>Print the change history</source>
+        <translation>Stampa lo storico delle modifiche</translation>
+    </message>
+</context>
+<context>
+    <name>TMaintenancePage</name>
+    <message>
+        <source>*** None ***</source>
+        <translation>*** Nessuna ***</translation>
+    </message>
+    <message>
+        <source>  N/A</source>
+        <translation>  N/D</translation>
+    </message>
+    <message>
+        <source>Sort &amp;Order</source>
+        <translation>&amp;Ordine</translation>
+    </message>
+    <message>
+        <source>&amp;Adjustments</source>
+        <translation>Corre&amp;zioni</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Storico</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Exit back to main form</source>
+        <translation>Torna alla finestra principale</translation>
+    </message>
+    <message>
+        <source>Table Name:</source>
+        <translation>Nome della classifica:</translation>
+    </message>
+    <message>
+        <source>Select own team:</source>
+        <translation>Scegli la tua squadra:</translation>
+    </message>
+    <message>
+        <source>Automatic Promotion:</source>
+        <translation>Promozione diretta:</translation>
+    </message>
+    <message>
+        <source>In Playoffs:</source>
+        <translation>Posti playoff:</translation>
+    </message>
+    <message>
+        <source>Relegated:</source>
+        <translation>Retrocesse:</translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>&amp;Classifica</translation>
+    </message>
+    <message>
+        <source>Change &amp;Date</source>
+        <translation>Cambia &amp;data</translation>
+    </message>
+    <message>
+        <source>Change date of selected result</source>
+        <translation>Cambia la data del risultato scelto</translation>
+    </message>
+    <message>
+        <source>Change &amp;Score</source>
+        <translation>Cambia ris&amp;ultato</translation>
+    </message>
+    <message>
+        <source>Change score of selected result</source>
+        <translation>Cambia il punteggio del risultato scelto</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel Result</source>
+        <translation>&amp;Annulla risultato</translation>
+    </message>
+    <message>
+        <source>Cancel selected result</source>
+        <translation>Annulla il risultato scelto</translation>
+    </message>
+    <message>
+        <source>Award the selected match to one side</source>
+        <translation>Assegna la partita scelta a una squadra</translation>
+    </message>
+    <message>
+        <source>Declare the selected match void: it counts nowhere</source>
+        <translation>Dichiara nulla la partita scelta: non conta da nessuna parte</translation>
+    </message>
+    <message>
+        <source>Abandon the selected match: it is to be replayed</source>
+        <translation>Sospendi la partita scelta: sarà rigiocata</translation>
+    </message>
+    <message>
+        <source>Postpone the selected match, keeping its date</source>
+        <translation>Rinvia la partita scelta, mantenendo la sua data</translation>
+    </message>
+    <message>
+        <source>Take the selected match&apos;s state away</source>
+        <translation>Togli lo stato della partita scelta</translation>
+    </message>
+    <message>
+        <source>List all &amp;fixtures</source>
+        <translation>Elenca &amp;tutte le partite</translation>
+    </message>
+    <message>
+        <source>List every match, not only the results and the matches with a state</source>
+        <translation>Elenca ogni partita, non solo i risultati e le partite con uno stato</translation>
+    </message>
+    <message>
+        <source>&amp;Results</source>
+        <translation>&amp;Risultati</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>A&amp;ggiorna</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Follow this procedure to change a team name:</source>
+        <translation>Per cambiare il nome di una squadra:</translation>
+    </message>
+    <message>
+        <source>1. Select the team you want to change</source>
+        <translation>1. Scegli la squadra da cambiare</translation>
+    </message>
+    <message>
+        <source>2. Click the Edit button</source>
+        <translation>2. Fai clic sul pulsante Modifica</translation>
+    </message>
+    <message>
+        <source>3. Make the changes and click the Update button.</source>
+        <translation>3. Fai le modifiche e clic sul pulsante Aggiorna.</translation>
+    </message>
+    <message>
+        <source>&amp;Withdraw...</source>
+        <translation>Ri&amp;tira...</translation>
+    </message>
+    <message>
+        <source>The selected team withdraws from the league</source>
+        <translation>La squadra scelta si ritira dal campionato</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo Withdrawal</source>
+        <translation>A&amp;nnulla ritiro</translation>
+    </message>
+    <message>
+        <source>Take the selected team&apos;s withdrawal back</source>
+        <translation>Annulla il ritiro della squadra scelta</translation>
+    </message>
+    <message>
+        <source>Tea&amp;ms</source>
+        <translation>S&amp;quadre</translation>
+    </message>
+    <message>
+        <source>Cancel result for %1</source>
+        <translation>Annullare il risultato di %1?</translation>
+    </message>
+    <message>
+        <source>The date of the withdrawal is not a date.</source>
+        <translation>La data del ritiro non è una data.</translation>
+    </message>
+    <message>
+        <source>Undo the withdrawal of %1?</source>
+        <translation>Annullare il ritiro di %1?</translation>
+    </message>
+</context>
+<context>
+    <name>TSortOrderTab</name>
+    <message>
+        <source>Available Rules:</source>
+        <translation>Regole disponibili:</translation>
+    </message>
+    <message>
+        <source>Make active</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>Make the selected rule active, applied after the others</source>
+        <translation>Attiva la regola scelta, applicata dopo le altre</translation>
+    </message>
+    <message>
+        <source>Make available</source>
+        <translation>Rendi disponibile</translation>
+    </message>
+    <message>
+        <source>Take the selected rule out of the active rules</source>
+        <translation>Togli la regola scelta dalle regole attive</translation>
+    </message>
+    <message>
+        <source>Active Rules:</source>
+        <translation>Regole attive:</translation>
+    </message>
+    <message>
+        <source>Undo any changes</source>
+        <translation>Annulla le modifiche</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Sposta su</translation>
+    </message>
+    <message>
+        <source>Move the selected active rule up: it applies sooner</source>
+        <translation>Sposta su la regola attiva scelta: si applica prima</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Sposta giù</translation>
+    </message>
+    <message>
+        <source>Move the selected active rule down: it applies later</source>
+        <translation>Sposta giù la regola attiva scelta: si applica dopo</translation>
+    </message>
+    <message>
+        <source>The active sort rules determine the order of teams within the league table</source>
+        <translation>Le regole d&apos;ordinamento attive decidono l&apos;ordine delle squadre in classifica</translation>
+    </message>
+    <message>
+        <source>The position of an active rule, from top to bottom, determines the order that the rules are applied</source>
+        <translation>La posizione di una regola attiva, dall&apos;alto in basso, decide l&apos;ordine in cui si applicano le regole</translation>
+    </message>
+    <message>
+        <source>There must be at least one active sort rule.</source>
+        <translation>Ci deve essere almeno una regola d&apos;ordinamento attiva.</translation>
+    </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Modello:</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nessuno)</translation>
+    </message>
+    <message>
+        <source>&amp;Decided Order...</source>
+        <translation>Ordine &amp;deciso...</translation>
+    </message>
+    <message>
+        <source>The order of teams level on every rule above &quot;Decided order&quot;</source>
+        <translation>L&apos;ordine delle squadre pari in ogni regola sopra «Ordine deciso»</translation>
+    </message>
+    <message>
+        <source>Awarded matches &amp;count in the head-to-head rules</source>
+        <translation>Le partite assegnate co&amp;ntano negli scontri diretti</translation>
+    </message>
+    <message>
+        <source>Whether a match awarded to one side counts in the tables of the teams&apos; meetings</source>
+        <translation>Se una partita assegnata a una squadra conta nelle classifiche degli scontri diretti</translation>
+    </message>
+    <message>
+        <source>%1.
+&quot;Decided order&quot;: %2</source>
+        <translation>%1.
+«Ordine deciso»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TTeamStatsPage</name>
+    <message>
+        <source>Select Team:</source>
+        <translation>Scegli squadra:</translation>
+    </message>
+    <message>
+        <source>Home:</source>
+        <translation>Casa:</translation>
+    </message>
+    <message>
+        <source>Away:</source>
+        <translation>Trasferta:</translation>
+    </message>
+    <message>
+        <source>Highest Score (For)</source>
+        <translation>Più gol (fatti)</translation>
+    </message>
+    <message>
+        <source>Highest Score (Against)</source>
+        <translation>Più gol (subiti)</translation>
+    </message>
+    <message>
+        <source>Current Form</source>
+        <translation>Forma attuale</translation>
+    </message>
+    <message>
+        <source>Points Progress</source>
+        <translation>Andamento dei punti</translation>
+    </message>
+    <message>
+        <source>Double Click for expanded view</source>
+        <translation>Doppio clic per ingrandire</translation>
+    </message>
+    <message>
+        <source>Played:</source>
+        <translation>Giocate:</translation>
+    </message>
+    <message>
+        <source>Points:</source>
+        <translation>Punti:</translation>
+    </message>
+    <message>
+        <source>Goals:</source>
+        <translation>Gol:</translation>
+    </message>
+    <message>
+        <source>Won:</source>
+        <translation>Vinte:</translation>
+    </message>
+    <message>
+        <source>Drawn:</source>
+        <translation>Pareggiate:</translation>
+    </message>
+    <message>
+        <source>Lost:</source>
+        <translation>Perse:</translation>
+    </message>
+    <message>
+        <source>Games Played</source>
+        <translation>Partite giocate</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Grafico</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Current Form, %1</source>
+        <translation>Forma attuale, %1</translation>
     </message>
 </context>
 <context>

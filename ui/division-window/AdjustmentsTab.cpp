@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,15 +21,18 @@
 #include "ui/common/TeamComboBox.h"
 #include "ui/dialogs/DatePicker.h"
 #include "ui/division-window/DivisionContext.h"
+#include "ui/division-window/FitToText.h"
 #include "ui/division-window/PageParts.h"
 
+using fittotext::FitButtonRow;
 using pageparts::MakeLabel;
 
 namespace {
 
 const std::vector<int> ColumnWidths = {62, 147, 45, 183};
-constexpr char NoDate[] = "None";
-constexpr char ZeroPointsMessage[] = "Enter the points to take off (below 0) or to award (above 0)";
+constexpr const char* NoDate = QT_TRANSLATE_NOOP("TAdjustmentsTab", "None");
+constexpr const char* ZeroPointsMessage = QT_TRANSLATE_NOOP(
+    "TAdjustmentsTab", "Enter the points to take off (below 0) or to award (above 0)");
 
 QString PointsText(int points) {
     return points > 0 ? QStringLiteral("+") + QString::number(points) : QString::number(points);
@@ -40,40 +44,47 @@ TAdjustmentsTab::TAdjustmentsTab(TDivisionContext& context, QWidget* parent)
     : QWidget(parent), context_(context) {
     lvAdjustments = new QTableWidget(this);
     lvAdjustments->setGeometry(8, 8, 441, 140);
-    pageparts::SetUpRowList(lvAdjustments,
-                            {QStringLiteral("Date"), QStringLiteral("Team"),
-                             QStringLiteral("Points"), QStringLiteral("Reason")},
+    pageparts::SetUpRowList(lvAdjustments, {tr("Date"), tr("Team"), tr("Points"), tr("Reason")},
                             ColumnWidths);
+    fittotext::FitColumnTitles(*lvAdjustments);
 
+    // The captions' column, then the controls at its right as designed, or further right after a
+    // longer caption.
     cbAdjTeam = new TTeamComboBox(this);
-    cbAdjTeam->setGeometry(72, 160, 209, 24);
-    lblAdjTeam = MakeLabel(QStringLiteral("T&eam:"), this, {8, 164}, cbAdjTeam);
+    lblAdjTeam = MakeLabel(tr("T&eam:"), this, {8, 164}, cbAdjTeam);
+    lblAdjDateCaption = MakeLabel(tr("Date:"), this, {8, 198});
+    lblAdjReason = MakeLabel(tr("Rea&son:"), this, {8, 232});
+    const int left =
+        std::max({72, lblAdjTeam->geometry().right() + 8, lblAdjDateCaption->geometry().right() + 8,
+                  lblAdjReason->geometry().right() + 8});
+    const int shift = left - 72;
+    cbAdjTeam->setGeometry(left, 160, 209, 24);
     spAdjPoints = new QSpinBox(this);
-    spAdjPoints->setGeometry(360, 160, 56, 24);
     spAdjPoints->setRange(-MaxAdjustmentPoints, MaxAdjustmentPoints);
-    lblAdjPoints = MakeLabel(QStringLiteral("&Points:"), this, {300, 164}, spAdjPoints);
+    lblAdjPoints = MakeLabel(tr("&Points:"), this, {300 + shift, 164}, spAdjPoints);
+    spAdjPoints->setGeometry(std::max(360 + shift, lblAdjPoints->geometry().right() + 8), 160, 56,
+                             24);
 
-    lblAdjDateCaption = MakeLabel(QStringLiteral("Date:"), this, {8, 198});
     lblAdjDate = new QLabel(this);
-    lblAdjDate->setGeometry(72, 198, 80, 16);
-    btnAdjDate =
-        pageparts::MakeButton(QStringLiteral("Pic&k Date..."), this, QRect(160, 192, 105, 26),
-                              QStringLiteral("Choose the day the adjustment takes effect"));
-    btnAdjNoDate =
-        pageparts::MakeButton(QStringLiteral("&No Date"), this, QRect(272, 192, 105, 26),
-                              QStringLiteral("The adjustment counts whatever the cut-off date"));
+    lblAdjDate->setGeometry(left, 198, 80, 16);
+    btnAdjDate = pageparts::MakeButton(tr("Pic&k Date..."), this, QRect(160 + shift, 192, 105, 26),
+                                       tr("Choose the day the adjustment takes effect"));
+    btnAdjNoDate = pageparts::MakeButton(tr("&No Date"), this, QRect(272 + shift, 192, 105, 26),
+                                         tr("The adjustment counts whatever the cut-off date"));
+    FitButtonRow({btnAdjDate, btnAdjNoDate}, 7);
 
     edtAdjReason = new QLineEdit(this);
-    edtAdjReason->setGeometry(72, 228, 377, 24);
+    edtAdjReason->setGeometry(left, 228, std::max(377 - shift, 200), 24);
     SetUpNameEdit(*edtAdjReason, ReasonCapacity, EditText::Cp1252);
-    lblAdjReason = MakeLabel(QStringLiteral("Rea&son:"), this, {8, 232}, edtAdjReason);
+    lblAdjReason->setBuddy(edtAdjReason);
 
-    btnAdjAdd = pageparts::MakeButton(QStringLiteral("A&dd"), this, QRect(8, 276, 105, 41),
-                                      QStringLiteral("Add an adjustment as described"));
-    btnAdjChange = pageparts::MakeButton(QStringLiteral("&Change"), this, QRect(176, 276, 105, 41),
-                                         QStringLiteral("Change selected adjustment as described"));
-    btnAdjRemove = pageparts::MakeButton(QStringLiteral("Remo&ve"), this, QRect(344, 276, 105, 41),
-                                         QStringLiteral("Remove selected adjustment"));
+    btnAdjAdd = pageparts::MakeButton(tr("A&dd"), this, QRect(8, 276, 105, 41),
+                                      tr("Add an adjustment as described"));
+    btnAdjChange = pageparts::MakeButton(tr("&Change"), this, QRect(176, 276, 105, 41),
+                                         tr("Change selected adjustment as described"));
+    btnAdjRemove = pageparts::MakeButton(tr("Remo&ve"), this, QRect(344, 276, 105, 41),
+                                         tr("Remove selected adjustment"));
+    FitButtonRow({btnAdjAdd, btnAdjChange, btnAdjRemove}, 8);
 
     setTabOrder(lvAdjustments, cbAdjTeam);
     setTabOrder(cbAdjTeam, spAdjPoints);
@@ -129,8 +140,7 @@ void TAdjustmentsTab::FillRow(int row) {
 }
 
 void TAdjustmentsTab::ShowDate() {
-    lblAdjDate->setText(AdjDate != 0 ? QString::fromStdString(DayToText(AdjDate))
-                                     : QString::fromLatin1(NoDate));
+    lblAdjDate->setText(AdjDate != 0 ? QString::fromStdString(DayToText(AdjDate)) : tr(NoDate));
 }
 
 int TAdjustmentsTab::SelectedAdjustment() const {
@@ -174,7 +184,7 @@ bool TAdjustmentsTab::FromControls(TAdjustment& a) {
         return false;
     }
     if (spAdjPoints->value() == 0) {
-        platform::ShowMessage(platform::MsgKind::Warning, QString::fromLatin1(ZeroPointsMessage));
+        platform::ShowMessage(platform::MsgKind::Warning, tr(ZeroPointsMessage));
         spAdjPoints->setFocus();
         return false;
     }
@@ -236,9 +246,9 @@ void TAdjustmentsTab::btnAdjRemoveClick() {
     }
     const Division& div = context_.Div();
     const TAdjustment& a = div.Adjustments[static_cast<size_t>(row)];
-    const QString question = QStringLiteral("Remove adjustment for ") +
-                             QString::fromStdString(div.TeamNameUtf8(a.Team)) +
-                             QStringLiteral(": ") + QString::fromStdString(AdjustmentText(a));
+    const QString question = tr("Remove adjustment for %1: %2")
+                                 .arg(QString::fromStdString(div.TeamNameUtf8(a.Team)),
+                                      QString::fromStdString(AdjustmentText(a)));
     if (platform::ShowMessage(platform::MsgKind::Confirmation, question,
                               platform::MsgButtons::YesNo) != platform::MsgResult::Yes)
         return;

@@ -7,6 +7,9 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "core/division/division.h"
 #include "core/division/text.h"
@@ -24,20 +27,46 @@ using pageparts::SmallQFont;
 // The part of a score line after the own team's name is drawn up to this many characters.
 constexpr int RestLimit = 100;
 
-// A caption at lx and its read-only edit at (ex, ey).
-QLineEdit* MakeEdit(QGroupBox* box, const QString& caption, int lx, int ex, int ey,
-                    int width = 41) {
+// A read-only edit and its caption, placed by LayOutFigures.
+struct Figure {
+    QLineEdit* Edit;
+    QLabel* Caption;
+};
+
+Figure MakeFigure(QGroupBox* box, const QString& caption) {
     auto* edit = new QLineEdit(box);
     edit->setFont(SmallQFont());
     edit->setReadOnly(true);
-    edit->setGeometry(ex, ey, width, 20);
-    // The caption is centred on its edit's line, whatever this platform's font height.
     auto* label = new QLabel(caption, box);
     label->setFont(SmallQFont());
-    label->setGeometry(lx, ey, label->sizeHint().width(), edit->height());
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setBuddy(edit);
-    return edit;
+    return {edit, label};
+}
+
+// The figures in three columns, each row at its top: a caption at the column's left and its
+// edit at the column's edit left, as designed, moved right where a longer caption needs it.
+// The caption is centred on its edit's line, whatever this platform's font height. The right
+// edge of the last column.
+int LayOutFigures(const std::vector<std::pair<Figure, int>>& figures) {
+    constexpr int CaptionLefts[3] = {8, 128, 280}, EditLefts[3] = {72, 224, 376};
+    constexpr int EditWidth = 41, EditHeight = 20, Gap = 8, CaptionGap = 4;
+    int right = 0;
+    for (int column = 0; column < 3; ++column) {
+        int widest = 0;
+        for (size_t i = column; i < figures.size(); i += 3)
+            widest = std::max(widest, figures[i].first.Caption->sizeHint().width());
+        const int captionLeft = std::max(CaptionLefts[column], right + Gap);
+        const int editLeft = std::max(EditLefts[column], captionLeft + widest + CaptionGap);
+        for (size_t i = column; i < figures.size(); i += 3) {
+            const auto& [figure, top] = figures[i];
+            figure.Edit->setGeometry(editLeft, top, EditWidth, EditHeight);
+            figure.Caption->setGeometry(captionLeft, top, figure.Caption->sizeHint().width(),
+                                        EditHeight);
+        }
+        right = editLeft + EditWidth;
+    }
+    return right;
 }
 
 QListWidget* MakeScoreList(TDivisionStatsPage* page, QGroupBox* box) {
@@ -57,31 +86,56 @@ QString Number(int v) {
 
 TDivisionStatsPage::TDivisionStatsPage(TDivisionContext& context)
     : QWidget(context.PageParent()), context_(context) {
-    GroupBox3 =
-        pageparts::MakeGroupBox(this, QStringLiteral("Highest Home Scores:"), 16, 8, 433, 105);
+    GroupBox3 = pageparts::MakeGroupBox(this, tr("Highest Home Scores:"), 16, 8, 433, 105);
     HighHome = MakeScoreList(this, GroupBox3);
-    GroupBox7 =
-        pageparts::MakeGroupBox(this, QStringLiteral("Highest Away Scores:"), 16, 120, 433, 105);
+    GroupBox7 = pageparts::MakeGroupBox(this, tr("Highest Away Scores:"), 16, 120, 433, 105);
     HighAway = MakeScoreList(this, GroupBox7);
 
-    GroupBox8 = pageparts::MakeGroupBox(this, QStringLiteral("Goals"), 16, 232, 433, 81);
-    HomeTot = MakeEdit(GroupBox8, QStringLiteral("Home:"), 8, 72, 20);
-    AwayTot = MakeEdit(GroupBox8, QStringLiteral("Away:"), 128, 224, 20);
-    TotTot = MakeEdit(GroupBox8, QStringLiteral("Total:"), 280, 376, 20);
-    edAveGoals = MakeEdit(GroupBox8, QStringLiteral("Ave/Game:"), 8, 72, 50);
-    edMostGoals = MakeEdit(GroupBox8, QStringLiteral("Most in a match:"), 128, 224, 50);
-    edClnShts = MakeEdit(GroupBox8, QStringLiteral("Clean Sheets:"), 280, 376, 50);
+    GroupBox8 = pageparts::MakeGroupBox(this, tr("Goals"), 16, 232, 433, 81);
+    const Figure homeTot = MakeFigure(GroupBox8, tr("Home:"));
+    const Figure awayTot = MakeFigure(GroupBox8, tr("Away:"));
+    const Figure totTot = MakeFigure(GroupBox8, tr("Total:"));
+    const Figure aveGoals = MakeFigure(GroupBox8, tr("Ave/Game:"));
+    const Figure mostGoals = MakeFigure(GroupBox8, tr("Most in a match:"));
+    const Figure clnShts = MakeFigure(GroupBox8, tr("Clean Sheets:"));
 
-    GroupBox9 = pageparts::MakeGroupBox(this, QStringLiteral("Results"), 16, 320, 433, 81);
-    edtGames = MakeEdit(GroupBox9, QStringLiteral("Games:"), 8, 72, 20);
-    edtHmWins = MakeEdit(GroupBox9, QStringLiteral("Home Wins:"), 128, 224, 20);
-    edtAwWins = MakeEdit(GroupBox9, QStringLiteral("Away Wins:"), 280, 376, 20);
-    edtDraws = MakeEdit(GroupBox9, QStringLiteral("Draws:"), 8, 72, 54);
-    edtScDraws = MakeEdit(GroupBox9, QStringLiteral("Score:"), 128, 224, 54);
-    edtNsDraws = MakeEdit(GroupBox9, QStringLiteral("No Score:"), 280, 376, 54);
+    GroupBox9 = pageparts::MakeGroupBox(this, tr("Results"), 16, 320, 433, 81);
+    const Figure games = MakeFigure(GroupBox9, tr("Games:"));
+    const Figure hmWins = MakeFigure(GroupBox9, tr("Home Wins:"));
+    const Figure awWins = MakeFigure(GroupBox9, tr("Away Wins:"));
+    const Figure draws = MakeFigure(GroupBox9, tr("Draws:"));
+    const Figure scDraws = MakeFigure(GroupBox9, tr("Score:"));
+    const Figure nsDraws = MakeFigure(GroupBox9, tr("No Score:"));
+    // Both groups share their columns.
+    const int right = LayOutFigures({{homeTot, 20},
+                                     {awayTot, 20},
+                                     {totTot, 20},
+                                     {aveGoals, 50},
+                                     {mostGoals, 50},
+                                     {clnShts, 50},
+                                     {games, 20},
+                                     {hmWins, 20},
+                                     {awWins, 20},
+                                     {draws, 54},
+                                     {scDraws, 54},
+                                     {nsDraws, 54}});
+    for (QGroupBox* box : {GroupBox8, GroupBox9})
+        box->resize(std::max(box->width(), right + 16), box->height());
+    HomeTot = homeTot.Edit;
+    AwayTot = awayTot.Edit;
+    TotTot = totTot.Edit;
+    edAveGoals = aveGoals.Edit;
+    edMostGoals = mostGoals.Edit;
+    edClnShts = clnShts.Edit;
+    edtGames = games.Edit;
+    edtHmWins = hmWins.Edit;
+    edtAwWins = awWins.Edit;
+    edtDraws = draws.Edit;
+    edtScDraws = scDraws.Edit;
+    edtNsDraws = nsDraws.Edit;
 
     ButtonPanel = pageparts::MakeButtonPanel(this);
-    btnExit3 = pageparts::MakePanelButton(ButtonPanel, QStringLiteral("Exit"), 324);
+    btnExit3 = pageparts::MakePanelButton(ButtonPanel, tr("Exit"), 324);
     connect(btnExit3, &QPushButton::clicked, &context_, &TDivisionContext::Exit);
 
     connect(&context_, &TDivisionContext::divisionRestored, this, [this] {
@@ -89,7 +143,7 @@ TDivisionStatsPage::TDivisionStatsPage(TDivisionContext& context)
     });
     context_.RegisterPage(
         TDivisionContext::PageDivisionStats, this,
-        QString::fromLatin1(TDivisionContext::PageCaptions[TDivisionContext::PageDivisionStats]),
+        TDivisionContext::PageCaption(TDivisionContext::PageDivisionStats),
         [this] { DivisionStats(); }, [this] { Layout(); });
 }
 

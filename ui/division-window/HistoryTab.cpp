@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "ui/division-window/ChangeCommand.h"
 #include "ui/division-window/DivisionContext.h"
+#include "ui/division-window/FitToText.h"
 #include "ui/division-window/PageParts.h"
 #include "ui/printouts/HistoryPrintout.h"
 
@@ -23,6 +24,7 @@ namespace {
 const std::vector<int> ColumnWidths = {112, 84, 140, 110};
 // Below the list: the note and the buttons.
 constexpr int FootHeight = 88;
+constexpr int NoteHeight = 30;
 constexpr int StepRole = Qt::UserRole;
 
 }  // namespace
@@ -34,23 +36,22 @@ THistoryTab::THistoryTab(TDivisionContext& context, QWidget* parent)
     QStringList titles;
     for (const char* column : HistoryColumns) titles << QString::fromLatin1(column);
     pageparts::SetUpRowList(lvHistory, titles, ColumnWidths);
+    fittotext::FitColumnTitles(*lvHistory);
 
-    lblHistoryNote = new QLabel(
-        QStringLiteral("The changes since the division was opened can be undone and redone up "
-                       "to the one chosen; earlier changes (in grey) are shown only. Undone "
-                       "changes stay listed."),
-        this);
+    lblHistoryNote = new QLabel(tr("The changes since the division was opened can be undone and "
+                                   "redone up to the one chosen; earlier changes (in grey) are "
+                                   "shown only. Undone changes stay listed."),
+                                this);
     lblHistoryNote->setGeometry(8, 248, 441, 30);
     lblHistoryNote->setWordWrap(true);
 
-    btnUndoTo = pageparts::MakeButton(QStringLiteral("&Undo to Here"), this, QRect(8, 286, 105, 33),
-                                      QStringLiteral("Undo the chosen change and every later one"));
-    btnRedoTo =
-        pageparts::MakeButton(QStringLiteral("Re&do to Here"), this, QRect(120, 286, 105, 33),
-                              QStringLiteral("Redo the undone changes up to the chosen one"));
-    btnHistoryPrint =
-        pageparts::MakeButton(QStringLiteral("&Print"), this, QRect(344, 286, 105, 33),
-                              QStringLiteral("Print the change history"));
+    btnUndoTo = pageparts::MakeButton(tr("&Undo to Here"), this, QRect(8, 286, 105, 33),
+                                      tr("Undo the chosen change and every later one"));
+    btnRedoTo = pageparts::MakeButton(tr("Re&do to Here"), this, QRect(120, 286, 105, 33),
+                                      tr("Redo the undone changes up to the chosen one"));
+    btnHistoryPrint = pageparts::MakeButton(tr("&Print"), this, QRect(344, 286, 105, 33),
+                                            tr("Print the change history"));
+    fittotext::FitButtonRow({btnUndoTo, btnRedoTo, btnHistoryPrint}, 7);
 
     setTabOrder(lvHistory, btnUndoTo);
     setTabOrder(btnUndoTo, btnRedoTo);
@@ -70,17 +71,20 @@ THistoryTab::THistoryTab(TDivisionContext& context, QWidget* parent)
     connect(&context_, &TDivisionContext::divisionChanged, this, &THistoryTab::Follow);
 }
 
-// The list takes the room the tab has; the note and the buttons stay under it.
+// The list takes the room the tab has; the note (two lines, or as many as its words need) and
+// the buttons stay under it.
 void THistoryTab::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const int listWidth = std::max(441, width() - 16);
-    const int listHeight = std::max(120, height() - 8 - FootHeight);
+    const int noteHeight = std::max(NoteHeight, lblHistoryNote->heightForWidth(listWidth));
+    const int listHeight = std::max(120, height() - 8 - FootHeight - (noteHeight - NoteHeight));
     lvHistory->setGeometry(8, 8, listWidth, listHeight);
     const int foot = 8 + listHeight;
-    lblHistoryNote->setGeometry(8, foot + 4, listWidth, 30);
-    btnUndoTo->move(8, foot + 42);
-    btnRedoTo->move(120, foot + 42);
-    btnHistoryPrint->move(8 + listWidth - btnHistoryPrint->width(), foot + 42);
+    lblHistoryNote->setGeometry(8, foot + 4, listWidth, noteHeight);
+    const int buttons = foot + 12 + noteHeight;
+    btnUndoTo->move(8, buttons);
+    btnRedoTo->move(std::max(120, btnUndoTo->geometry().right() + 8), buttons);
+    btnHistoryPrint->move(8 + listWidth - btnHistoryPrint->width(), buttons);
 }
 
 void THistoryTab::showEvent(QShowEvent* event) {

@@ -37,6 +37,7 @@
 #include "ui/division-window/AdjustmentsTab.h"
 #include "ui/division-window/ColumnSizingGrid.h"
 #include "ui/division-window/DivisionContext.h"
+#include "ui/division-window/FitToText.h"
 #include "ui/division-window/HistoryTab.h"
 #include "ui/division-window/MatchStateActions.h"
 #include "ui/division-window/PageParts.h"
@@ -44,6 +45,8 @@
 #include "ui/division-window/TabbedNotebook.h"
 #include "ui/main/ArrowSpinBox.h"
 
+using fittotext::FitButtonColumn;
+using fittotext::FitButtonRow;
 using pageparts::MakeLabel;
 
 namespace {
@@ -52,8 +55,8 @@ constexpr int ResultRowHeight = 16;
 constexpr int ResultColumnWidths[6] = {62, 147, 147, 31, 31, 24};
 constexpr int ColDate = 0, ColHomeGoals = 3, ColAwayGoals = 4, ColState = 5;
 constexpr int MatchRole = Qt::UserRole;
-constexpr char NoTeam[] = "*** None ***";
-constexpr char NotAvailable[] = "  N/A";
+constexpr const char* NoTeam = QT_TRANSLATE_NOOP("TMaintenancePage", "*** None ***");
+constexpr const char* NotAvailable = QT_TRANSLATE_NOOP("TMaintenancePage", "  N/A");
 
 QLineEdit* NameEdit(QWidget* parent, const QRect& geometry) {
     auto* edit = new QLineEdit(parent);
@@ -79,16 +82,16 @@ TMaintenancePage::TMaintenancePage(TDivisionContext& context)
     CreateResultsTab();
     CreateTeamsTab();
     pageSortOrder = new TSortOrderTab(context_, TabbedNotebook1->Pages);
-    TabbedNotebook1->AddTab(pageSortOrder, QStringLiteral("Sort &Order"));
+    TabbedNotebook1->AddTab(pageSortOrder, tr("Sort &Order"));
     pageAdjustments = new TAdjustmentsTab(context_, TabbedNotebook1->Pages);
-    TabbedNotebook1->AddTab(pageAdjustments, QStringLiteral("&Adjustments"));
+    TabbedNotebook1->AddTab(pageAdjustments, tr("&Adjustments"));
     pageHistory = new THistoryTab(context_);
-    TabbedNotebook1->AddTab(pageHistory, QStringLiteral("&History"));
+    TabbedNotebook1->AddTab(pageHistory, tr("&History"));
     TabbedNotebook1->OnChange = [this](int tab) { return TabbedNotebook1Change(tab); };
 
     Panel = pageparts::MakeButtonPanel(this);
-    btnExit6 = pageparts::MakePanelButton(Panel, QStringLiteral("E&xit"), 0);
-    btnExit6->setToolTip(QStringLiteral("Exit back to main form"));
+    btnExit6 = pageparts::MakePanelButton(Panel, tr("E&xit"), 0);
+    btnExit6->setToolTip(tr("Exit back to main form"));
     connect(btnExit6, &QPushButton::clicked, &context_, &TDivisionContext::Exit);
 
     // The tab on show stays.
@@ -97,34 +100,39 @@ TMaintenancePage::TMaintenancePage(TDivisionContext& context)
     });
     context_.RegisterPage(
         TDivisionContext::PageMaintenance, this,
-        QString::fromLatin1(TDivisionContext::PageCaptions[TDivisionContext::PageMaintenance]),
+        TDivisionContext::PageCaption(TDivisionContext::PageMaintenance),
         [this] { SetupMaintPages(); }, [this] { Layout(); });
 }
 
 void TMaintenancePage::CreateTableTab() {
     pageTable = new QWidget(TabbedNotebook1->Pages);
     edtTableName = NameEdit(pageTable, QRect(16, 32, 249, 24));
-    Label30 = MakeLabel(QStringLiteral("Table Name:"), pageTable, {16, 12}, edtTableName);
+    Label30 = MakeLabel(tr("Table Name:"), pageTable, {16, 12}, edtTableName);
     lbOwnTeam = new QListWidget(pageTable);
     lbOwnTeam->setGeometry(16, 92, 249, 129);
     TTeamListSearch::InstallOn(*lbOwnTeam);
-    Label31 = MakeLabel(QStringLiteral("Select own team:"), pageTable, {16, 72}, lbOwnTeam);
+    Label31 = MakeLabel(tr("Select own team:"), pageTable, {16, 72}, lbOwnTeam);
 
     const auto place = [this](QSpinBox*& spin, QLabel*& label, const QString& caption, int top) {
         spin = new TArrowSpinBox(0, 6, 1, 0, pageTable);
         spin->setGeometry(424, top, 33, 26);
         label = MakeLabel(caption, pageTable, {284, top + 5}, spin);
     };
-    place(spPromote, Label43, QStringLiteral("Automatic Promotion:"), 92);
-    place(spPlayoff, Label44, QStringLiteral("In Playoffs:"), 132);
-    place(spRelagate, Label45, QStringLiteral("Relegated:"), 172);
+    place(spPromote, Label43, tr("Automatic Promotion:"), 92);
+    place(spPlayoff, Label44, tr("In Playoffs:"), 132);
+    place(spRelagate, Label45, tr("Relegated:"), 172);
+    // The counts stand right of the widest caption.
+    const int spinLeft =
+        std::max({spPromote->x(), Label43->geometry().right() + 8, Label44->geometry().right() + 8,
+                  Label45->geometry().right() + 8});
+    for (QSpinBox* spin : {spPromote, spPlayoff, spRelagate}) spin->move(spinLeft, spin->y());
 
     connect(edtTableName, &QLineEdit::textChanged, this, &TMaintenancePage::edtTableNameChange);
     connect(lbOwnTeam, &QListWidget::currentRowChanged, this, &TMaintenancePage::lbOwnTeamClick);
     connect(spPromote, &QSpinBox::valueChanged, this, &TMaintenancePage::spPromoteChange);
     connect(spPlayoff, &QSpinBox::valueChanged, this, &TMaintenancePage::spPlayoffChange);
     connect(spRelagate, &QSpinBox::valueChanged, this, &TMaintenancePage::spRelagateChange);
-    TabbedNotebook1->AddTab(pageTable, QStringLiteral("&Table"));
+    TabbedNotebook1->AddTab(pageTable, tr("&Table"));
 }
 
 void TMaintenancePage::CreateResultsTab() {
@@ -148,35 +156,34 @@ void TMaintenancePage::CreateResultsTab() {
     sgResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sgResults->setFont(platform::UiFont(QStringLiteral("MS Sans Serif"), 11));
 
-    btnChDate =
-        pageparts::MakeButton(QStringLiteral("Change &Date"), pageResults, QRect(8, 276, 105, 41));
-    btnChDate->setToolTip(QStringLiteral("Change date of selected result"));
-    btnChScore = pageparts::MakeButton(QStringLiteral("Change &Score"), pageResults,
-                                       QRect(176, 276, 105, 41));
-    btnChScore->setToolTip(QStringLiteral("Change score of selected result"));
-    btnRemove = pageparts::MakeButton(QStringLiteral("&Cancel Result"), pageResults,
-                                      QRect(344, 276, 105, 41));
-    btnRemove->setToolTip(QStringLiteral("Cancel selected result"));
+    btnChDate = pageparts::MakeButton(tr("Change &Date"), pageResults, QRect(8, 276, 105, 41));
+    btnChDate->setToolTip(tr("Change date of selected result"));
+    btnChScore = pageparts::MakeButton(tr("Change &Score"), pageResults, QRect(176, 276, 105, 41));
+    btnChScore->setToolTip(tr("Change score of selected result"));
+    btnRemove = pageparts::MakeButton(tr("&Cancel Result"), pageResults, QRect(344, 276, 105, 41));
+    btnRemove->setToolTip(tr("Cancel selected result"));
+    FitButtonRow({btnChDate, btnChScore, btnRemove}, 8);
 
     // The states: a row of smaller buttons below, and the list of every fixture.
     const auto stateButton = [this](const char* caption, int i) {
-        return pageparts::MakeButton(QString::fromLatin1(caption), pageResults,
+        return pageparts::MakeButton(statepages::StateCaption(caption), pageResults,
                                      QRect(8 + 89 * i, 326, 84, 30));
     };
     btnAward = stateButton(statepages::AwardCaption, 0);
-    btnAward->setToolTip(QStringLiteral("Award the selected match to one side"));
+    btnAward->setToolTip(tr("Award the selected match to one side"));
     btnVoid = stateButton(statepages::VoidCaption, 1);
-    btnVoid->setToolTip(QStringLiteral("Declare the selected match void: it counts nowhere"));
+    btnVoid->setToolTip(tr("Declare the selected match void: it counts nowhere"));
     btnAbandon = stateButton(statepages::AbandonCaption, 2);
-    btnAbandon->setToolTip(QStringLiteral("Abandon the selected match: it is to be replayed"));
+    btnAbandon->setToolTip(tr("Abandon the selected match: it is to be replayed"));
     btnPostpone = stateButton(statepages::PostponeCaption, 3);
-    btnPostpone->setToolTip(QStringLiteral("Postpone the selected match, keeping its date"));
+    btnPostpone->setToolTip(tr("Postpone the selected match, keeping its date"));
     btnClearState = stateButton(statepages::ClearCaption, 4);
-    btnClearState->setToolTip(QStringLiteral("Take the selected match's state away"));
-    cbAllFixtures = new QCheckBox(QStringLiteral("List all &fixtures"), pageResults);
-    cbAllFixtures->setGeometry(8, 364, 200, 22);
+    btnClearState->setToolTip(tr("Take the selected match's state away"));
+    FitButtonRow({btnAward, btnVoid, btnAbandon, btnPostpone, btnClearState}, 5);
+    cbAllFixtures = new QCheckBox(tr("List all &fixtures"), pageResults);
+    cbAllFixtures->setGeometry(8, 364, std::max(200, cbAllFixtures->sizeHint().width()), 22);
     cbAllFixtures->setToolTip(
-        QStringLiteral("List every match, not only the results and the matches with a state"));
+        tr("List every match, not only the results and the matches with a state"));
     connect(cbAllFixtures, &QCheckBox::toggled, this, [this] { RefillResults(SelectedMatch()); });
     lblMarks = new QLabel(pageResults);
     lblMarks->setGeometry(8, 264, 441, 12);
@@ -210,7 +217,7 @@ void TMaintenancePage::CreateResultsTab() {
     connect(btnRemove, &QPushButton::clicked, this, &TMaintenancePage::btnRemoveClick);
     connect(sgResults, &QTableWidget::cellDoubleClicked, this,
             [this](int, int) { btnChScoreClick(); });
-    TabbedNotebook1->AddTab(pageResults, QStringLiteral("&Results"));
+    TabbedNotebook1->AddTab(pageResults, tr("&Results"));
 }
 
 void TMaintenancePage::CreateTeamsTab() {
@@ -219,23 +226,24 @@ void TMaintenancePage::CreateTeamsTab() {
     lbTeams = new QListWidget(pageTeams);
     lbTeams->setGeometry(16, 48, 209, 153);
     TTeamListSearch::InstallOn(*lbTeams);
-    btnUpTeam = pageparts::MakeButton(QStringLiteral("&Update"), pageTeams, QRect(240, 14, 89, 28));
-    btnEdit = pageparts::MakeButton(QStringLiteral("&Edit"), pageTeams, QRect(240, 48, 89, 28));
+    btnUpTeam = pageparts::MakeButton(tr("&Update"), pageTeams, QRect(240, 14, 89, 28));
+    btnEdit = pageparts::MakeButton(tr("&Edit"), pageTeams, QRect(240, 48, 89, 28));
+    FitButtonColumn({btnUpTeam, btnEdit});
     const QString lines[4] = {
-        QStringLiteral("Follow this procedure to change a team name:"),
-        QStringLiteral("1. Select the team you want to change"),
-        QStringLiteral("2. Click the Edit button"),
-        QStringLiteral("3. Make the changes and click the Update button."),
+        tr("Follow this procedure to change a team name:"),
+        tr("1. Select the team you want to change"),
+        tr("2. Click the Edit button"),
+        tr("3. Make the changes and click the Update button."),
     };
     for (int i = 0; i < 4; ++i)
         lblInstructions[i] = MakeLabel(lines[i], pageTeams, {16 + (i == 0 ? 0 : 8), 214 + 20 * i});
 
-    btnWithdraw =
-        pageparts::MakeButton(QStringLiteral("&Withdraw..."), pageTeams, QRect(240, 100, 129, 28));
-    btnWithdraw->setToolTip(QStringLiteral("The selected team withdraws from the league"));
-    btnUndoWithdraw = pageparts::MakeButton(QStringLiteral("U&ndo Withdrawal"), pageTeams,
-                                            QRect(240, 134, 129, 28));
-    btnUndoWithdraw->setToolTip(QStringLiteral("Take the selected team's withdrawal back"));
+    btnWithdraw = pageparts::MakeButton(tr("&Withdraw..."), pageTeams, QRect(240, 100, 129, 28));
+    btnWithdraw->setToolTip(tr("The selected team withdraws from the league"));
+    btnUndoWithdraw =
+        pageparts::MakeButton(tr("U&ndo Withdrawal"), pageTeams, QRect(240, 134, 129, 28));
+    btnUndoWithdraw->setToolTip(tr("Take the selected team's withdrawal back"));
+    FitButtonColumn({btnWithdraw, btnUndoWithdraw});
     lblTeamState = new QLabel(pageTeams);
     lblTeamState->setGeometry(240, 168, 220, 44);
     lblTeamState->setWordWrap(true);
@@ -255,7 +263,7 @@ void TMaintenancePage::CreateTeamsTab() {
     connect(btnEdit, &QPushButton::clicked, this, &TMaintenancePage::lbTeamsDblClick);
     connect(edTeam, &QLineEdit::textChanged, this, &TMaintenancePage::edTeamChange);
     connect(btnUpTeam, &QPushButton::clicked, this, &TMaintenancePage::btnUpTeamClick);
-    TabbedNotebook1->AddTab(pageTeams, QStringLiteral("Tea&ms"));
+    TabbedNotebook1->AddTab(pageTeams, tr("Tea&ms"));
 }
 
 void TMaintenancePage::Layout() {
@@ -289,7 +297,7 @@ void TMaintenancePage::FillTabs() {
     {
         const QSignalBlocker own(lbOwnTeam);
         lbOwnTeam->clear();
-        lbOwnTeam->addItem(QString::fromLatin1(NoTeam));
+        lbOwnTeam->addItem(tr(NoTeam));
         for (int t = 1; t <= div.TeamCount(); ++t) lbOwnTeam->addItem(TeamText(div, t));
         lbOwnTeam->setCurrentRow(div.Header.OwnTeam <= div.TeamCount() ? div.Header.OwnTeam : -1);
     }
@@ -498,13 +506,13 @@ void TMaintenancePage::btnRemoveClick() {
     if (m <= 0) return;
     const Division& div = context_.Div();
     const TMatchRec& match = div.Match(m);
-    const QString question = QStringLiteral("Cancel result for ") +
-                             pageparts::TeamsText(div, match.HomeTeam, match.AwayTeam);
+    const QString question =
+        tr("Cancel result for %1").arg(pageparts::TeamsText(div, match.HomeTeam, match.AwayTeam));
     if (platform::ShowMessage(platform::MsgKind::Confirmation, question,
                               platform::MsgButtons::YesNo) != platform::MsgResult::Yes)
         return;
     QTableWidgetItem* date = sgResults->item(sgResults->currentRow(), ColDate);
-    date->setText(QString::fromLatin1(NotAvailable));
+    date->setText(tr(NotAvailable));
     date->setData(MatchRole, 0);
     context_.ChangeDivision({TDivisionChange::ResultTakenBack, m},
                             [m](Division& edited) { return CancelResult(edited, m); });
@@ -572,7 +580,7 @@ void TMaintenancePage::btnWithdrawClick() {
         request.Reason = ReasonBytes(*dialog.edReason);
         if (!dialog.edDate->Date(request.Date)) {
             platform::ShowMessage(platform::MsgKind::Warning,
-                                  QStringLiteral("The date of the withdrawal is not a date."));
+                                  tr("The date of the withdrawal is not a date."));
             return false;
         }
         Outcome done = Outcome::Success();
@@ -598,8 +606,7 @@ void TMaintenancePage::btnUndoWithdrawClick() {
         platform::Beep();
         return;
     }
-    const QString question =
-        QStringLiteral("Undo the withdrawal of ") + TeamText(div, team) + QStringLiteral("?");
+    const QString question = tr("Undo the withdrawal of %1?").arg(TeamText(div, team));
     if (platform::ShowMessage(platform::MsgKind::Confirmation, question,
                               platform::MsgButtons::YesNo) != platform::MsgResult::Yes)
         return;

@@ -74,90 +74,97 @@ TSortOrderTab::TSortOrderTab(TDivisionContext& context, QWidget* parent)
     Panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel->setGeometry(8, 8, std::max(440, sideLeft + Glyph + 10), boxHeight + 17);
 
-    GroupBoxAvail = new QGroupBox(QStringLiteral("Available Rules:"), Panel);
+    GroupBoxAvail = new QGroupBox(tr("Available Rules:"), Panel);
     GroupBoxAvail->setGeometry(10, 8, boxWidth, boxHeight);
     lbAvail = new TSortList(*this, GroupBoxAvail);
     lbAvail->setGeometry(8, 20, listWidth, listHeight);
     lbAvail->setFont(listFont);
 
     const int middle = 8 + boxHeight / 2;
-    btnRight =
-        GlyphButton(Panel, {buttonsLeft, middle - Glyph - 6}, QStyle::SP_ArrowRight,
-                    QStringLiteral("Make active"),
-                    QStringLiteral("Make the selected rule active, applied after the others"));
-    btnLeft = GlyphButton(Panel, {buttonsLeft, middle + 6}, QStyle::SP_ArrowLeft,
-                          QStringLiteral("Make available"),
-                          QStringLiteral("Take the selected rule out of the active rules"));
+    btnRight = GlyphButton(Panel, {buttonsLeft, middle - Glyph - 6}, QStyle::SP_ArrowRight,
+                           tr("Make active"),
+                           tr("Make the selected rule active, applied after the others"));
+    btnLeft =
+        GlyphButton(Panel, {buttonsLeft, middle + 6}, QStyle::SP_ArrowLeft, tr("Make available"),
+                    tr("Take the selected rule out of the active rules"));
 
-    GroupBoxActive = new QGroupBox(QStringLiteral("Active Rules:"), Panel);
+    GroupBoxActive = new QGroupBox(tr("Active Rules:"), Panel);
     GroupBoxActive->setGeometry(activeLeft, 8, boxWidth, boxHeight);
     lbActive = new TSortList(*this, GroupBoxActive);
     lbActive->setGeometry(8, 20, listWidth, listHeight);
     lbActive->setFont(listFont);
 
-    btnRestore =
-        GlyphButton(Panel, {sideLeft, 28}, QStyle::SP_BrowserReload,
-                    QStringLiteral("Undo any changes"), QStringLiteral("Undo any changes"));
-    btnUp = GlyphButton(Panel, {sideLeft, 64}, QStyle::SP_ArrowUp, QStringLiteral("Move up"),
-                        QStringLiteral("Move the selected active rule up: it applies sooner"));
-    btnDown = GlyphButton(Panel, {sideLeft, 100}, QStyle::SP_ArrowDown, QStringLiteral("Move down"),
-                          QStringLiteral("Move the selected active rule down: it applies later"));
+    btnRestore = GlyphButton(Panel, {sideLeft, 28}, QStyle::SP_BrowserReload,
+                             tr("Undo any changes"), tr("Undo any changes"));
+    btnUp = GlyphButton(Panel, {sideLeft, 64}, QStyle::SP_ArrowUp, tr("Move up"),
+                        tr("Move the selected active rule up: it applies sooner"));
+    btnDown = GlyphButton(Panel, {sideLeft, 100}, QStyle::SP_ArrowDown, tr("Move down"),
+                          tr("Move the selected active rule down: it applies later"));
 
     PanelInfo = new QFrame(this);
     PanelInfo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    PanelInfo->setGeometry(8, Panel->y() + Panel->height() + 8, Panel->width(), 92);
     const QString infos[] = {
-        QStringLiteral("The active sort rules determine the order of teams within the league "
-                       "table"),
-        QStringLiteral("The position of an active rule, from top to bottom, determines the order "
-                       "that the rules are applied"),
-        QStringLiteral("There must be at least one active sort rule."),
+        tr("The active sort rules determine the order of teams within the league table"),
+        tr("The position of an active rule, from top to bottom, determines the order that the "
+           "rules are applied"),
+        tr("There must be at least one active sort rule."),
     };
     QLabel** labels[] = {&lblInfo1, &lblInfo2, &lblInfo3};
-    // The second line takes two rows.
+    // The second line takes two rows; each line takes as many as its words need, the next one
+    // below it.
     const int tops[] = {8, 30, 68};
     const int heights[] = {18, 34, 18};
+    const int infoWidth = Panel->width() - 16;
+    int bottom = 0;
     for (int i = 0; i < 3; ++i) {
         QLabel* label = new QLabel(infos[i], PanelInfo);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setGeometry(8, tops[i], PanelInfo->width() - 16, heights[i]);
+        const int top = std::max(tops[i], bottom + 4);
+        label->setGeometry(8, top, infoWidth,
+                           std::max(heights[i], label->heightForWidth(infoWidth)));
+        bottom = label->geometry().bottom() + 1;
         *labels[i] = label;
     }
+    PanelInfo->setGeometry(8, Panel->y() + Panel->height() + 8, Panel->width(),
+                           std::max(92, bottom + 6));
 
     // The presets and the decided order, under the labels.
     PanelPreset = new QFrame(this);
     PanelPreset->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    PanelPreset->setGeometry(8, PanelInfo->y() + PanelInfo->height() + 8, Panel->width(), 96);
-    lblPreset = new QLabel(QStringLiteral("&Preset:"), PanelPreset);
-    lblPreset->setGeometry(8, 10, 48, 18);
+    // It gives up what the lines above needed beyond their design, down to two lines of its own.
+    const int presetHeight = std::max(74, 96 - (PanelInfo->height() - 92));
+    PanelPreset->setGeometry(8, PanelInfo->y() + PanelInfo->height() + 8, Panel->width(),
+                             presetHeight);
+    lblPreset = new QLabel(tr("&Preset:"), PanelPreset);
+    lblPreset->setGeometry(8, 10, std::max(48, lblPreset->sizeHint().width()), 18);
     cbPreset = new QComboBox(PanelPreset);
-    cbPreset->setGeometry(58, 6, PanelPreset->width() - 58 - 8 - 118 - 8, 24);
-    cbPreset->addItem(QStringLiteral("(none)"));
+    cbPreset->addItem(tr("(none)"));
     for (const SortPreset& preset : SortPresets) {
         cbPreset->addItem(QString::fromLatin1(preset.Name));
         cbPreset->setItemData(cbPreset->count() - 1, QString::fromLatin1(preset.Seasons),
                               Qt::ToolTipRole);
     }
     lblPreset->setBuddy(cbPreset);
-    btnDecided = new QPushButton(QStringLiteral("&Decided Order..."), PanelPreset);
-    btnDecided->setGeometry(PanelPreset->width() - 8 - 118, 5, 118, 26);
+    // The button as wide as its caption needs, the presets taking what is left.
+    btnDecided = new QPushButton(tr("&Decided Order..."), PanelPreset);
+    const int decidedWidth = std::max(118, btnDecided->sizeHint().width());
+    btnDecided->setGeometry(PanelPreset->width() - 8 - decidedWidth, 5, decidedWidth, 26);
+    const int presetLeft = std::max(58, lblPreset->geometry().right() + 3);
+    cbPreset->setGeometry(presetLeft, 6, btnDecided->x() - 8 - presetLeft, 24);
     btnDecided->setAutoDefault(false);
-    btnDecided->setToolTip(
-        QStringLiteral("The order of teams level on every rule above \"Decided order\""));
+    btnDecided->setToolTip(tr("The order of teams level on every rule above \"Decided order\""));
     lblPresetInfo = new QLabel(PanelPreset);
-    lblPresetInfo->setGeometry(8, 36, PanelPreset->width() - 16, 54);
+    lblPresetInfo->setGeometry(8, 36, PanelPreset->width() - 16, presetHeight - 42);
     lblPresetInfo->setWordWrap(true);
     lblPresetInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblPresetInfo->setTextFormat(Qt::PlainText);
 
     // Beside the rules, the division's setting for its awarded matches; set at once.
-    cbAwardedH2h =
-        new QCheckBox(QStringLiteral("Awarded matches &count in the head-to-head rules"), this);
+    cbAwardedH2h = new QCheckBox(tr("Awarded matches &count in the head-to-head rules"), this);
     cbAwardedH2h->setGeometry(8, PanelPreset->y() + PanelPreset->height() + 8, Panel->width(), 22);
     cbAwardedH2h->setToolTip(
-        QStringLiteral("Whether a match awarded to one side counts in the tables of the teams' "
-                       "meetings"));
+        tr("Whether a match awarded to one side counts in the tables of the teams' meetings"));
     connect(cbAwardedH2h, &QCheckBox::toggled, this, [this](bool counts) {
         context_.ChangeDivision({TDivisionChange::SortRulesChanged}, [counts](Division& div) {
             bool changed = false;
@@ -197,9 +204,9 @@ void TSortOrderTab::cbPresetChange(int index) {
     const SortLists lists = SortListsFor(preset.Rules);
     Fill(*lbAvail, lists.Available);
     Fill(*lbActive, lists.Active);
-    lblPresetInfo->setText(QString::fromLatin1(preset.Seasons) +
-                           QStringLiteral(".\n\"Decided order\": ") +
-                           QString::fromLatin1(preset.DecidedBy));
+    lblPresetInfo->setText(
+        tr("%1.\n\"Decided order\": %2")
+            .arg(QString::fromLatin1(preset.Seasons), QString::fromLatin1(preset.DecidedBy)));
     context_.SortRulesEdited = true;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/division-window/TeamStatsPage.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -45,6 +46,14 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int w = 0,
     return label;
 }
 
+// The room a caption of the small font takes, and the least gap between it and its value.
+int TextWidth(const QString& text) {
+    return QFontMetrics(LabelFont()).horizontalAdvance(text);
+}
+constexpr int CaptionGap = 3;
+// Where the designed values stand after "Home:" and "Away:".
+constexpr int ValueLeft = 48;
+
 QString Number(int v) {
     return QString::number(v);
 }
@@ -53,60 +62,75 @@ QString Number(int v) {
 
 TTeamStatsPage::TTeamStatsPage(TDivisionContext& context)
     : QWidget(context.PageParent()), context_(context) {
-    Label7 = MakeLabel(this, QStringLiteral("Select Team:"), 16, 16);
+    Label7 = MakeLabel(this, tr("Select Team:"), 16, 16);
     SelTeamList = new TTeamComboBox(this);
     SelTeamList->setFont(LabelFont());
-    SelTeamList->setGeometry(120, 12, 217, 20);
+    SelTeamList->setGeometry(std::max(120, Label7->x() + Label7->width() + 8), 12, 217, 20);
     SelTeamList->setMaxVisibleItems(24);
     Label7->setBuddy(SelTeamList);
 
-    GroupBox1 =
-        pageparts::MakeGroupBox(this, QStringLiteral("Highest Score (For)"), 8, 40, 217, 65);
-    MakeLabel(GroupBox1, QStringLiteral("Home:"), 8, 20);
-    MakeLabel(GroupBox1, QStringLiteral("Away:"), 8, 40);
-    hfHome = MakeLabel(GroupBox1, {}, 48, 20, 17, 16);
-    hfAway = MakeLabel(GroupBox1, {}, 48, 40, 17, 16);
-    hfHomeTeam = MakeLabel(GroupBox1, {}, 64, 20, 145, 16);
-    hfAwayTeam = MakeLabel(GroupBox1, {}, 64, 40, 145, 16);
+    // The values follow the wider of "Home:" and "Away:"; the opponents' names give up the room.
+    const QString home = tr("Home:"), away = tr("Away:");
+    const int homeAwayShift =
+        std::max(0, 8 + std::max(TextWidth(home), TextWidth(away)) + CaptionGap - ValueLeft);
+    const auto scores = [&](QGroupBox* box, QLabel*& homeGoals, QLabel*& awayGoals,
+                            QLabel*& homeTeam, QLabel*& awayTeam) {
+        MakeLabel(box, home, 8, 20);
+        MakeLabel(box, away, 8, 40);
+        const int goals = ValueLeft + homeAwayShift, name = goals + 16;
+        const int nameWidth = box->width() - 8 - name;
+        homeGoals = MakeLabel(box, {}, goals, 20, 17, 16);
+        awayGoals = MakeLabel(box, {}, goals, 40, 17, 16);
+        homeTeam = MakeLabel(box, {}, name, 20, nameWidth, 16);
+        awayTeam = MakeLabel(box, {}, name, 40, nameWidth, 16);
+    };
+    GroupBox1 = pageparts::MakeGroupBox(this, tr("Highest Score (For)"), 8, 40, 217, 65);
+    scores(GroupBox1, hfHome, hfAway, hfHomeTeam, hfAwayTeam);
+    GroupBox2 = pageparts::MakeGroupBox(this, tr("Highest Score (Against)"), 232, 40, 225, 65);
+    scores(GroupBox2, haHome, haAway, haHomeTeam, haAwayTeam);
 
-    GroupBox2 =
-        pageparts::MakeGroupBox(this, QStringLiteral("Highest Score (Against)"), 232, 40, 225, 65);
-    MakeLabel(GroupBox2, QStringLiteral("Home:"), 8, 20);
-    MakeLabel(GroupBox2, QStringLiteral("Away:"), 8, 40);
-    haHome = MakeLabel(GroupBox2, {}, 48, 20, 17, 16);
-    haAway = MakeLabel(GroupBox2, {}, 48, 40, 17, 16);
-    haHomeTeam = MakeLabel(GroupBox2, {}, 64, 20, 153, 16);
-    haAwayTeam = MakeLabel(GroupBox2, {}, 64, 40, 153, 16);
+    GroupBox4 = pageparts::MakeGroupBox(this, tr("Current Form"), 8, 112, 217, 65);
+    MakeLabel(GroupBox4, home, 8, 20);
+    MakeLabel(GroupBox4, away, 8, 40);
+    const int form = std::max(64, 8 + std::max(TextWidth(home), TextWidth(away)) + CaptionGap);
+    hForm = MakeLabel(GroupBox4, {}, form, 20, GroupBox4->width() - 8 - form, 16);
+    aForm = MakeLabel(GroupBox4, {}, form, 40, GroupBox4->width() - 8 - form, 16);
 
-    GroupBox4 = pageparts::MakeGroupBox(this, QStringLiteral("Current Form"), 8, 112, 217, 65);
-    MakeLabel(GroupBox4, QStringLiteral("Home:"), 8, 20);
-    MakeLabel(GroupBox4, QStringLiteral("Away:"), 8, 40);
-    hForm = MakeLabel(GroupBox4, {}, 64, 20, 145, 16);
-    aForm = MakeLabel(GroupBox4, {}, 64, 40, 145, 16);
-
-    GroupBox5 =
-        pageparts::MakeGroupBox(this, QStringLiteral("Points Progress"), 232, 112, 225, 129);
+    GroupBox5 = pageparts::MakeGroupBox(this, tr("Points Progress"), 232, 112, 225, 129);
     PointsGraph = new platform::PaintBox(GroupBox5);
     PointsGraph->setGeometry(8, 16, GraphWidth, GraphHeight);
-    PointsGraph->setToolTip(QStringLiteral("Double Click for expanded view"));
+    PointsGraph->setToolTip(tr("Double Click for expanded view"));
     PointsGraph->OnPaint = [this](platform::Canvas& canvas) { PointsGraphPaint(canvas); };
     PointsGraph->OnDblClick = [this] { PointsGraphDblClick(); };
 
+    // The record in three columns of a caption and its value, each column as designed or
+    // moved right by a longer caption before it. Where the record needs more room than designed,
+    // the groups on the left widen and those on the right move over.
     GroupBox6 = pageparts::MakeGroupBox(this, QString(), 8, 184, 217, 57);
-    MakeLabel(GroupBox6, QStringLiteral("Played:"), 8, 12);
-    lblPlayed = MakeLabel(GroupBox6, {}, 48, 12, 30, 16);
-    MakeLabel(GroupBox6, QStringLiteral("Points:"), 80, 12);
-    lblPoints = MakeLabel(GroupBox6, {}, 120, 12, 30, 16);
-    MakeLabel(GroupBox6, QStringLiteral("Goals:"), 152, 12);
-    lblGoals = MakeLabel(GroupBox6, {}, 192, 12, 24, 16);
-    MakeLabel(GroupBox6, QStringLiteral("Won:"), 8, 32);
-    lblWon = MakeLabel(GroupBox6, {}, 48, 32, 30, 16);
-    MakeLabel(GroupBox6, QStringLiteral("Drawn:"), 80, 32);
-    lblDrawn = MakeLabel(GroupBox6, {}, 120, 32, 30, 16);
-    MakeLabel(GroupBox6, QStringLiteral("Lost:"), 152, 32);
-    lblLost = MakeLabel(GroupBox6, {}, 192, 32, 24, 16);
+    const QString captions[2][3] = {{tr("Played:"), tr("Points:"), tr("Goals:")},
+                                    {tr("Won:"), tr("Drawn:"), tr("Lost:")}};
+    QLabel** values[2][3] = {{&lblPlayed, &lblPoints, &lblGoals}, {&lblWon, &lblDrawn, &lblLost}};
+    constexpr int RecordCaptionLefts[3] = {8, 80, 152}, RecordValueLefts[3] = {48, 120, 192};
+    constexpr int RecordTops[2] = {12, 32};
+    const int valueWidth = TextWidth(QStringLiteral("-000")) + 2;
+    int right = 0;
+    for (int c = 0; c < 3; ++c) {
+        const int captionLeft = std::max(RecordCaptionLefts[c], right);
+        const int widest = std::max(TextWidth(captions[0][c]), TextWidth(captions[1][c]));
+        const int valueLeft = std::max(RecordValueLefts[c], captionLeft + widest + CaptionGap);
+        for (int r = 0; r < 2; ++r) {
+            MakeLabel(GroupBox6, captions[r][c], captionLeft, RecordTops[r]);
+            *values[r][c] = MakeLabel(GroupBox6, {}, valueLeft, RecordTops[r], valueWidth, 16);
+        }
+        right = valueLeft + valueWidth;
+    }
+    if (const int wider = right - GroupBox6->width(); wider > 0) {
+        for (QGroupBox* box : {GroupBox1, GroupBox4, GroupBox6})
+            box->resize(box->width() + wider, box->height());
+        for (QGroupBox* box : {GroupBox2, GroupBox5}) box->move(box->x() + wider, box->y());
+    }
 
-    PlayedBox = pageparts::MakeGroupBox(this, QStringLiteral("Games Played"), 8, 240, 449, 129);
+    PlayedBox = pageparts::MakeGroupBox(this, tr("Games Played"), 8, 240, 449, 129);
     GamesGrid = new QTableWidget(PlayedBox);
     GamesGrid->setGeometry(8, 18, 433, 103);
     GamesGrid->setFont(LabelFont());
@@ -131,9 +155,9 @@ TTeamStatsPage::TTeamStatsPage(TDivisionContext& context)
     GamesGrid->setItemDelegate(new TGamesCellDelegate(*this, GamesGrid));
 
     ButtonPanel = pageparts::MakeButtonPanel(this);
-    btnGraph = pageparts::MakePanelButton(ButtonPanel, QStringLiteral("Graph"), 288);
-    btnTSPrint = pageparts::MakePanelButton(ButtonPanel, QStringLiteral("Print"), 328);
-    btnExit2 = pageparts::MakePanelButton(ButtonPanel, QStringLiteral("Exit"), 376);
+    btnGraph = pageparts::MakePanelButton(ButtonPanel, tr("Graph"), 288);
+    btnTSPrint = pageparts::MakePanelButton(ButtonPanel, tr("Print"), 328);
+    btnExit2 = pageparts::MakePanelButton(ButtonPanel, tr("Exit"), 376);
 
     connect(SelTeamList, &QComboBox::currentIndexChanged, this, &TTeamStatsPage::SelTeamListChange);
     connect(btnGraph, &QPushButton::clicked, this, &TTeamStatsPage::PointsGraphDblClick);
@@ -147,8 +171,8 @@ TTeamStatsPage::TTeamStatsPage(TDivisionContext& context)
 
     context_.RegisterPage(
         TDivisionContext::PageTeamStats, this,
-        QString::fromLatin1(TDivisionContext::PageCaptions[TDivisionContext::PageTeamStats]),
-        [this] { SetUp(); }, [this] { Layout(); }, [this] { Opening(); });
+        TDivisionContext::PageCaption(TDivisionContext::PageTeamStats), [this] { SetUp(); },
+        [this] { Layout(); }, [this] { Opening(); });
 }
 
 void TTeamStatsPage::Opening() {
@@ -255,9 +279,8 @@ void TTeamStatsPage::TeamStats(int team) {
     hForm->setText(QString::fromStdString(FormText(Stats.HomeForm, Stats.HomeFormAwarded)));
     aForm->setText(QString::fromStdString(FormText(Stats.AwayForm, Stats.AwayFormAwarded)));
     const bool awarded = Stats.HomeFormAwarded != 0 || Stats.AwayFormAwarded != 0;
-    GroupBox4->setTitle(awarded ? QStringLiteral("Current Form, ") +
-                                      QString::fromLatin1(AwardedFormNote)
-                                : QStringLiteral("Current Form"));
+    GroupBox4->setTitle(awarded ? tr("Current Form, %1").arg(QString::fromLatin1(AwardedFormNote))
+                                : tr("Current Form"));
 
     GraphTeam = team;
     PointsGraph->update();

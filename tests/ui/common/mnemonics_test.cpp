@@ -264,9 +264,10 @@ TEST(MnemonicWalk, NoWindowOrPageHasTwoControlsOnOneLetter) {
 
 // The windows, pages and tabs whose texts are translated; the others still show English. A
 // window named here covers its pages and tabs too; a page or tab named covers what is on it.
-const std::set<std::string> Translated = {"TfrmMain",         "TfrmSetup",   "TAboutBox",
-                                          "TfrmCal",          "TfrmChScore", "TfrmPredict",
-                                          "TfrmDecidedOrder", "TfrmGraph",   "TfrmGrid"};
+const std::set<std::string> Translated = {
+    "TfrmMain",      "TfrmSetup",        "TAboutBox",   "TfrmCal",           "TfrmChScore",
+    "TfrmPredict",   "TfrmDecidedOrder", "TfrmGraph",   "TfrmGrid",          "TMaintenancePage",
+    "TSortOrderTab", "TAdjustmentsTab",  "THistoryTab", "TDivisionStatsPage"};
 
 // Whether the widget is translated: it, or a page, tab or window it is on, is named above.
 bool IsTranslated(const QWidget& widget) {
@@ -357,7 +358,8 @@ const std::set<QString> SameInEnglish = {QStringLiteral("Football Tablewick"),
                                          QStringLiteral("Setup"),
                                          QStringLiteral("English"),
                                          QStringLiteral("Deutsch"),
-                                         QStringLiteral("Italiano")};
+                                         QStringLiteral("Italiano"),
+                                         QStringLiteral("Total:")};
 
 // What the windows show of the walked division and of the dates, the same in every language: the
 // team names, the months and years the date picker shows in the desktop's locale, and texts
