@@ -7,6 +7,7 @@
 #include "core/division/division.h"
 #include "core/division/text.h"
 #include "core/engine/presets.h"
+#include "core/settings/language.h"
 
 std::optional<double> ParseDate(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
@@ -56,6 +57,16 @@ std::string ReasonArgument(const std::string& text) {
     if (reason.size() > static_cast<size_t>(ReasonCapacity))
         throw UsageError{"the reason is longer than 60 characters"};
     return reason;
+}
+
+std::string LanguageArgument(const std::string& text) {
+    std::string codes;
+    for (size_t i = 0; i < ProgramLanguages.size(); ++i) {
+        if (text == ProgramLanguages[i].Code) return text;
+        codes += i == 0 ? "" : i + 1 == ProgramLanguages.size() ? " or " : ", ";
+        codes += ProgramLanguages[i].Code;
+    }
+    throw UsageError{"--language takes " + codes + ", not '" + text + "'"};
 }
 
 const SortPreset& PresetArgument(const std::string& text) {

@@ -63,6 +63,10 @@ int MatchArgument(const std::string& text);
 // the usage error saying why not.
 std::string ReasonArgument(const std::string& text);
 
+// A --language value: the code of a language the program speaks, or the usage error listing
+// them.
+std::string LanguageArgument(const std::string& text);
+
 struct SortPreset;
 // The rule preset the text names, or the usage error listing the names.
 const SortPreset& PresetArgument(const std::string& text);

@@ -10,9 +10,11 @@
 #include "cli/output.h"
 #include "cli/tableoptions.h"
 #include "core/division/dates.h"
+#include "core/division/translate.h"
 #include "core/engine/matchdates.h"
 #include "core/export/exporttext.h"
 #include "core/export/tableexport.h"
+#include "core/settings/language.h"
 #include "core/settings/settings.h"
 
 namespace {
@@ -42,6 +44,7 @@ int RunExport(const std::vector<std::string>& arguments) {
     std::optional<double> from;
     std::optional<double> to;
     std::optional<std::string> output;
+    std::optional<std::string> language;
     bool html = false;
     while (args.NextOption()) {
         if (o.Read(args)) continue;
@@ -69,6 +72,8 @@ int RunExport(const std::vector<std::string>& arguments) {
             if (text != "csv" && text != "html")
                 throw UsageError{"--format takes csv or html, not '" + text + "'"};
             html = text == "html";
+        } else if (args.Is("--language")) {
+            language = LanguageArgument(args.Value());
         } else if (args.Is("--output")) {
             output = args.Value();
             if (output->empty()) throw UsageError{"--output takes a file name, not an empty one"};
@@ -95,9 +100,16 @@ int RunExport(const std::vector<std::string>& arguments) {
     e.Content = o.Content;
     e.ShortTab = o.ShortTab;
     e.ShowPoss = o.ShowPoss;
-    const std::string text =
-        html ? ExportPage(div, e, ReadSettings(DirectoryOf(path) + SettingsFileName), Today())
-             : ExportCsv(div, e);
+    std::string text;
+    if (html) {
+        // The page in the program's language: the one chosen in the twick.ini beside the
+        // division, else the desktop's; the messages stay English.
+        const Settings settings = ReadSettings(DirectoryOf(path) + SettingsFileName);
+        const TextLanguage page(language ? *language : ChosenLanguage(settings.Language));
+        text = ExportPage(div, e, settings, Today());
+    } else {
+        text = ExportCsv(div, e);
+    }
     if (output) {
         if (SameFile(*output, path)) {
             Error(*output, SameFileMessage);

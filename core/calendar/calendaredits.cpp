@@ -7,6 +7,7 @@
 #include "core/calendar/rounddates.h"
 #include "core/calendar/schedule.h"
 #include "core/division/dates.h"
+#include "core/division/translate.h"
 
 namespace {
 
@@ -100,10 +101,12 @@ Outcome MakeCalendar(Division& div, const TCalendarPlan& plan) {
 
 Outcome RedateRounds(Division& div, int from, int to, const DatePlan& dates) {
     TCalendar& calendar = div.Calendar;
-    if (calendar.empty()) return Outcome::Failure(NoCalendarMessage);
+    if (calendar.empty()) return Outcome::Failure(Texts::translate("Calendar", NoCalendarMessage));
     const int rounds = calendar.Rounds();
     if (from < 1 || to < from || to > rounds)
-        return Outcome::Failure("The calendar has rounds 1 to " + std::to_string(rounds) + ".");
+        return Outcome::Failure(
+            Texts::Fill(Texts::translate("Calendar", "The calendar has rounds 1 to %1."),
+                        {std::to_string(rounds)}));
     std::vector<double> planned;
     if (Outcome o = RoundDates(dates, to - from + 1, planned); !o) return o;
     bool changed = false;
@@ -121,14 +124,17 @@ Outcome RedateRounds(Division& div, int from, int to, const DatePlan& dates) {
 
 Outcome MoveMatch(Division& div, int match, double date, std::optional<std::uint16_t> kickOff) {
     TCalendar& calendar = div.Calendar;
-    if (calendar.empty()) return Outcome::Failure(NoCalendarMessage);
+    if (calendar.empty()) return Outcome::Failure(Texts::translate("Calendar", NoCalendarMessage));
     if (match < 1 || match > div.MatchCount())
-        return Outcome::Failure("There is no match " + std::to_string(match) +
-                                " (the matches are 1 to " + std::to_string(div.MatchCount()) +
-                                ").");
-    if (!IsDay(date)) return Outcome::Failure("The new date of the match is not a date.");
+        return Outcome::Failure(Texts::Fill(
+            Texts::translate("Calendar", "There is no match %1 (the matches are 1 to %2)."),
+            {std::to_string(match), std::to_string(div.MatchCount())}));
+    if (!IsDay(date))
+        return Outcome::Failure(
+            Texts::translate("Calendar", "The new date of the match is not a date."));
     if (kickOff && *kickOff != NoKickOff && *kickOff >= MinutesPerDay)
-        return Outcome::Failure("The kick-off time is not a time of day.");
+        return Outcome::Failure(
+            Texts::translate("Calendar", "The kick-off time is not a time of day."));
     TCalendarMatch& m = calendar.Match(match);
     const TCalendarMatch before = m;
     Plan(m, date, kickOff.value_or(m.KickOff));
@@ -139,7 +145,7 @@ Outcome MoveMatch(Division& div, int match, double date, std::optional<std::uint
 Outcome TakeCalendarDates(Division& div, int& changed) {
     changed = 0;
     const TCalendar& calendar = div.Calendar;
-    if (calendar.empty()) return Outcome::Failure(NoCalendarMessage);
+    if (calendar.empty()) return Outcome::Failure(Texts::translate("Calendar", NoCalendarMessage));
     for (int m = 1; m <= div.MatchCount(); ++m) {
         TMatchRec& rec = div.Match(m);
         const double date = calendar.Match(m).Date;

@@ -9,6 +9,7 @@
 
 #include "core/division/calendar.h"
 #include "core/division/division.h"
+#include "core/division/translate.h"
 
 // From the system's random source: a new calendar's identity, and a seed for a new draw.
 CalendarIdentity NewCalendarIdentity();
@@ -50,4 +51,5 @@ std::vector<int> ScheduledOn(const Division& div, double date);
 // The earliest date on which the calendar plans an unplayed match; 0 when there is none.
 double NextScheduledDate(const Division& div);
 
-inline constexpr char NoCalendarMessage[] = "This division has no calendar yet.";
+inline constexpr char NoCalendarMessage[] =
+    QT_TRANSLATE_NOOP("Calendar", "This division has no calendar yet.");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/calendar/seedrandom.h"
+#include "core/division/translate.h"
 
 // Every schedule is drawn from one single round robin on positions 0..N-1 (the circle: for an
 // even N, position N-1 stays put while the others turn). Its home and away sides make every
@@ -401,12 +402,14 @@ bool IndexFixtures(const Division& div, FixtureIndex& index) {
     return true;
 }
 
-constexpr char FixtureListMessage[] =
+constexpr char FixtureListMessage[] = QT_TRANSLATE_NOOP(
+    "Calendar",
     "The fixtures of this division are not every pair of teams once at home and once away in "
-    "each cycle, so no calendar can be made for them.";
-constexpr char FixedMessage[] =
+    "each cycle, so no calendar can be made for them.");
+constexpr char FixedMessage[] = QT_TRANSLATE_NOOP(
+    "Calendar",
     "The results already played do not fit a calendar with these options: the matches played "
-    "would have to move to other rounds.";
+    "would have to move to other rounds.");
 
 }  // namespace
 
@@ -423,25 +426,28 @@ Outcome MakeSchedule(const Division& div, const ScheduleOptions& options,
     const int n = div.TeamCount();
     FixtureIndex index;
     if (n < 2 || n > MaxTeams || !IndexFixtures(div, index))
-        return Outcome::Failure(FixtureListMessage);
+        return Outcome::Failure(Texts::translate("Calendar", FixtureListMessage));
     const int h = RoundsPerHalf(n);
     const int cycles = index.Cycles;
     if (options.Scheme == SecondHalf::Apart && (options.Apart < 1 || options.Apart > MaxApart(n)))
-        return Outcome::Failure("With " + std::to_string(n) +
-                                " teams the meetings of a pair can be 1 to " +
-                                std::to_string(MaxApart(n)) + " rounds apart.");
+        return Outcome::Failure(Texts::Fill(
+            Texts::translate("Calendar",
+                             "With %1 teams the meetings of a pair can be 1 to %2 rounds apart."),
+            {std::to_string(n), std::to_string(MaxApart(n))}));
     std::vector<int> grounds(static_cast<size_t>(n + 1), 0);
     for (const GroundShare& g : options.SharedGrounds) {
         if (g.First < 1 || g.First > n || g.Second < 1 || g.Second > n || g.First == g.Second)
-            return Outcome::Failure("A ground is shared by two different teams of the division.");
+            return Outcome::Failure(Texts::translate(
+                "Calendar", "A ground is shared by two different teams of the division."));
         if (++grounds[g.First] > 1 || ++grounds[g.Second] > 1)
-            return Outcome::Failure("A team can share its ground with one other team only.");
+            return Outcome::Failure(Texts::translate(
+                "Calendar", "A team can share its ground with one other team only."));
     }
     const int rounds = cycles * 2 * h;
     for (const FixedRound& f : fixed)
         if (f.Match < 1 || f.Match > div.MatchCount() || f.Round < 1 || f.Round > rounds ||
             (f.Round - 1) / (2 * h) != index.CycleOf[f.Match])
-            return Outcome::Failure(FixedMessage);
+            return Outcome::Failure(Texts::translate("Calendar", FixedMessage));
 
     SeedRandom random(options.Seed);
     const BaseRounds base = MakeBase(n);
@@ -476,7 +482,7 @@ Outcome MakeSchedule(const Division& div, const ScheduleOptions& options,
             } else if (known == tried.end()) {
                 Placement placement(base, demands, options.SharedGrounds, random, budget);
                 const bool placed = placement.Run();
-                if (budget < 0) return Outcome::Failure(FixedMessage);
+                if (budget < 0) return Outcome::Failure(Texts::translate("Calendar", FixedMessage));
                 known = tried.emplace(signature, placed ? placement.TeamAt() : std::vector<int>())
                             .first;
             }
@@ -500,5 +506,5 @@ Outcome MakeSchedule(const Division& div, const ScheduleOptions& options,
             return Outcome::Success();
         }
     }
-    return Outcome::Failure(FixedMessage);
+    return Outcome::Failure(Texts::translate("Calendar", FixedMessage));
 }

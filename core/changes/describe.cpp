@@ -12,6 +12,7 @@
 #include "core/division/namesblock.h"
 #include "core/division/statesblock.h"
 #include "core/division/text.h"
+#include "core/division/translate.h"
 #include "core/engine/sortrules.h"
 #include "core/export/calendarfeeds.h"
 
@@ -22,7 +23,13 @@ std::string Name(const Division& div, int team) {
 }
 
 std::string Fixture(const Division& div, const TMatchRec& m) {
-    return Name(div, m.HomeTeam) + " v " + Name(div, m.AwayTeam);
+    return Texts::Fill(Texts::translate("ChangeText", "%1 v %2"),
+                       {Name(div, m.HomeTeam), Name(div, m.AwayTeam)});
+}
+
+// "Result recorded: Avon v Brent".
+std::string Titled(const std::string& what, const std::string& subject) {
+    return Texts::Fill(Texts::translate("ChangeText", "%1: %2"), {what, subject});
 }
 
 // "2-1 (2024-08-12)", or "2-1" without a date.
@@ -33,16 +40,17 @@ std::string Score(const TMatchRec& m) {
 }
 
 std::string Places(const TDivHeader& h) {
-    return std::to_string(h.Promoted) + " promoted, " + std::to_string(h.PlayoffPlaces) +
-           " in play-offs, " + std::to_string(h.Relegated) + " relegated";
+    return Texts::Fill(
+        Texts::translate("ChangeText", "%1 promoted, %2 in play-offs, %3 relegated"),
+        {std::to_string(h.Promoted), std::to_string(h.PlayoffPlaces), std::to_string(h.Relegated)});
 }
 
 std::string RuleNames(const std::string& codes) {
     std::string text;
     for (char code : codes) {
-        const char* name = SortRuleName(code);
+        const std::string name = SortRuleTitle(code);
         if (!text.empty()) text += ", ";
-        text += name ? name : std::string(1, code);
+        text += !name.empty() ? name : std::string(1, code);
     }
     return text;
 }
@@ -58,15 +66,16 @@ std::string TeamList(const Division& div, const std::vector<std::uint8_t>& teams
 
 // "-3 points (2024-08-12): reason".
 std::string Adjustment(const TAdjustment& a) {
-    std::string text = (a.Points > 0 ? "+" : "") + std::to_string(a.Points) + " points";
+    std::string text = Texts::Fill(Texts::translate("ChangeText", "%1 points"),
+                                   {(a.Points > 0 ? "+" : "") + std::to_string(a.Points)});
     if (a.Date != 0) text += " (" + IsoDate(a.Date) + ")";
-    if (a.Reason.Length > 0) text += ": " + Cp1252ToUtf8(a.Reason.str());
+    if (a.Reason.Length > 0) text = Titled(text, Cp1252ToUtf8(a.Reason.str()));
     return text;
 }
 
 // "2024-08-12 15:00", or the date alone without a kick-off; "none" without a date.
 std::string Planned(const TCalendarMatch& m) {
-    if (m.Date == 0) return "none";
+    if (m.Date == 0) return Texts::translate("ChangeText", "none");
     std::string text = IsoDate(m.Date);
     if (m.KickOff != NoKickOff) text += " " + KickOffText(m.KickOff);
     return text;
@@ -81,57 +90,76 @@ std::string CalendarSpan(const TCalendar& c) {
         first = first == 0 || date < first ? date : first;
         last = std::max(last, date);
     }
-    std::string text = std::to_string(c.Rounds()) + " rounds";
-    if (first != 0) text += " from " + IsoDate(first) + " to " + IsoDate(last);
-    return text;
+    const std::string rounds = std::to_string(c.Rounds());
+    if (first == 0) return Texts::Fill(Texts::translate("ChangeText", "%1 rounds"), {rounds});
+    return Texts::Fill(Texts::translate("ChangeText", "%1 rounds from %2 to %3"),
+                       {rounds, IsoDate(first), IsoDate(last)});
 }
 
 std::string WithReason(std::string text, const ShortString<StateReasonCapacity>& reason) {
-    if (reason.Length > 0) text += ": " + Cp1252ToUtf8(reason.str());
+    if (reason.Length > 0) text = Titled(text, Cp1252ToUtf8(reason.str()));
     return text;
 }
 
 // "awarded to Avon, 3-0", "void: pitch waterlogged", "postponed from 2024-08-12"; "none".
 std::string MatchStateWords(const Division& div, const TMatchState* s) {
-    if (!s) return "none";
+    if (!s) return Texts::translate("ChangeText", "none");
     const TMatchRec& rec = div.Match(s->Match);
     switch (s->State) {
         case MatchState::AwardedHome:
         case MatchState::AwardedAway: {
             const int to = s->State == MatchState::AwardedHome ? rec.HomeTeam : rec.AwayTeam;
-            std::string text = "awarded to " + Name(div, to);
-            text += s->WithScore
-                        ? ", " + std::to_string(s->HomeGoals) + "-" + std::to_string(s->AwayGoals)
-                        : " without goals";
+            const std::string text =
+                s->WithScore
+                    ? Texts::Fill(Texts::translate("ChangeText", "awarded to %1, %2"),
+                                  {Name(div, to), std::to_string(s->HomeGoals) + "-" +
+                                                      std::to_string(s->AwayGoals)})
+                    : Texts::Fill(Texts::translate("ChangeText", "awarded to %1 without goals"),
+                                  {Name(div, to)});
             return WithReason(text, s->Reason);
         }
         case MatchState::Void:
-            return WithReason("void", s->Reason);
+            return WithReason(Texts::translate("ChangeText", "void"), s->Reason);
         case MatchState::Abandoned:
-            return WithReason("abandoned", s->Reason);
+            return WithReason(Texts::translate("ChangeText", "abandoned"), s->Reason);
         case MatchState::Postponed: {
-            std::string text = "postponed";
-            if (s->OriginalDate != 0) text += " from " + IsoDate(s->OriginalDate);
+            const std::string text =
+                s->OriginalDate != 0
+                    ? Texts::Fill(Texts::translate("ChangeText", "postponed from %1"),
+                                  {IsoDate(s->OriginalDate)})
+                    : Texts::translate("ChangeText", "postponed");
             return WithReason(text, s->Reason);
         }
         case MatchState::Played:
             break;
     }
-    return "none";
+    return Texts::translate("ChangeText", "none");
 }
 
 // "record expunged on 2024-11-02 (club folded)", "record stands".
 std::string WithdrawalWords(const TTeamState& w) {
-    std::string text = w.Kind == WithdrawalKind::RecordStands      ? "record stands"
-                       : w.Kind == WithdrawalKind::ExpungedLeftOut ? "record expunged, left out"
-                                                                   : "record expunged";
-    if (w.Date != 0) text += " on " + IsoDate(w.Date);
-    if (w.Reason.Length > 0) text += " (" + Cp1252ToUtf8(w.Reason.str()) + ")";
+    std::string text = w.Kind == WithdrawalKind::RecordStands
+                           ? Texts::translate("ChangeText", "record stands")
+                       : w.Kind == WithdrawalKind::ExpungedLeftOut
+                           ? Texts::translate("ChangeText", "record expunged, left out")
+                           : Texts::translate("ChangeText", "record expunged");
+    if (w.Date != 0)
+        text = Texts::Fill(Texts::translate("ChangeText", "%1 on %2"), {text, IsoDate(w.Date)});
+    if (w.Reason.Length > 0)
+        text = Texts::Fill(Texts::translate("ChangeText", "%1 (%2)"),
+                           {text, Cp1252ToUtf8(w.Reason.str())});
     return text;
 }
 
+// "1 match", "12 matches": one and many are patterns with %1.
 std::string Count(size_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
+    return Texts::Fill(Texts::translate("ChangeText", n == 1 ? one : many), {std::to_string(n)});
+}
+
+// "1 match", "12 matches".
+std::string MatchesCounted(size_t n) {
+    return Count(n, QT_TRANSLATE_NOOP("ChangeText", "%1 match"),
+                 QT_TRANSLATE_NOOP("ChangeText", "%1 matches"));
 }
 
 class Describer {
@@ -165,11 +193,14 @@ class Describer {
         const TDivHeader& hb = b_.Header;
         const TDivHeader& ha = a_.Header;
         if (b_.TableNameUtf8() != a_.TableNameUtf8())
-            Add("Table name", b_.TableNameUtf8(), a_.TableNameUtf8());
-        if (hb.OwnTeam != ha.OwnTeam) Add("Own team", OwnTeam(b_), OwnTeam(a_));
-        if (Places(hb) != Places(ha)) Add("Places", Places(hb), Places(ha));
+            Add(Texts::translate("ChangeText", "Table name"), b_.TableNameUtf8(),
+                a_.TableNameUtf8());
+        if (hb.OwnTeam != ha.OwnTeam)
+            Add(Texts::translate("ChangeText", "Own team"), OwnTeam(b_), OwnTeam(a_));
+        if (Places(hb) != Places(ha))
+            Add(Texts::translate("ChangeText", "Places"), Places(hb), Places(ha));
         if (hb.PointsForWin != ha.PointsForWin)
-            Add("Points for a win", std::to_string(hb.PointsForWin),
+            Add(Texts::translate("ChangeText", "Points for a win"), std::to_string(hb.PointsForWin),
                 std::to_string(ha.PointsForWin));
         // What the header holds beyond the fields above and the sort rules.
         TDivHeader restB = hb, restA = ha;
@@ -178,19 +209,22 @@ class Describer {
             h->OwnTeam = h->Promoted = h->PlayoffPlaces = h->Relegated = h->PointsForWin = 0;
             h->SortRules = {};
         }
-        if (restB != restA) Add("Division header changed");
+        if (restB != restA) Add(Texts::translate("ChangeText", "Division header changed"));
     }
 
     static std::string OwnTeam(const Division& div) {
         const int t = div.Header.OwnTeam;
-        return t >= 1 && t <= div.TeamCount() ? Name(div, t) : "none";
+        return t >= 1 && t <= div.TeamCount() ? Name(div, t)
+                                              : Texts::translate("ChangeText", "none");
     }
 
     void SortRules() {
         if (b_.SortRules() != a_.SortRules())
-            Add("Sort rules", RuleNames(b_.SortRules()), RuleNames(a_.SortRules()));
+            Add(Texts::translate("ChangeText", "Sort rules"), RuleNames(b_.SortRules()),
+                RuleNames(a_.SortRules()));
         if (b_.DecidedOrder != a_.DecidedOrder)
-            Add("Decided order", TeamList(b_, b_.DecidedOrder), TeamList(a_, a_.DecidedOrder));
+            Add(Texts::translate("ChangeText", "Decided order"), TeamList(b_, b_.DecidedOrder),
+                TeamList(a_, a_.DecidedOrder));
         rulesSeen_ = b_.SortRules() != a_.SortRules() || b_.DecidedOrder != a_.DecidedOrder;
     }
 
@@ -206,23 +240,31 @@ class Describer {
                 continue;
             changed[KindOf(mb, ma)].push_back(m);
         }
-        static const char* const Singular[KindCount] = {"Result recorded", "Result corrected",
-                                                        "Result cancelled", "Prediction",
-                                                        "Match changed"};
-        static const char* const Plural[KindCount] = {"Results recorded", "Results corrected",
-                                                      "Results cancelled", "Predictions",
-                                                      "Matches changed"};
+        static const char* const Singular[KindCount] = {
+            QT_TRANSLATE_NOOP("ChangeText", "Result recorded"),
+            QT_TRANSLATE_NOOP("ChangeText", "Result corrected"),
+            QT_TRANSLATE_NOOP("ChangeText", "Result cancelled"),
+            QT_TRANSLATE_NOOP("ChangeText", "Prediction"),
+            QT_TRANSLATE_NOOP("ChangeText", "Match changed")};
+        static const char* const Plural[KindCount] = {
+            QT_TRANSLATE_NOOP("ChangeText", "Results recorded"),
+            QT_TRANSLATE_NOOP("ChangeText", "Results corrected"),
+            QT_TRANSLATE_NOOP("ChangeText", "Results cancelled"),
+            QT_TRANSLATE_NOOP("ChangeText", "Predictions"),
+            QT_TRANSLATE_NOOP("ChangeText", "Matches changed")};
         for (int k = 0; k < KindCount; ++k) {
             if (changed[k].empty()) continue;
             matchesSeen_ = true;
             if (changed[k].size() > 1) {
-                Add(std::string(Plural[k]) + ": " + Count(changed[k].size(), "match", "matches"));
+                Add(Titled(Texts::translate("ChangeText", Plural[k]),
+                           MatchesCounted(changed[k].size())));
                 continue;
             }
             const int m = changed[k][0];
             const TMatchRec& mb = b_.Match(m);
             const TMatchRec& ma = a_.Match(m);
-            const std::string what = std::string(Singular[k]) + ": " + Fixture(a_, ma);
+            const std::string singular = Texts::translate("ChangeText", Singular[k]);
+            const std::string what = Titled(singular, Fixture(a_, ma));
             switch (k) {
                 case Recorded:
                     Add(what, "", Score(ma));
@@ -231,7 +273,8 @@ class Describer {
                     Add(what, Score(mb), "");
                     break;
                 case Other:
-                    Add(std::string(Singular[k]) + ": match " + std::to_string(m));
+                    Add(Titled(singular, Texts::Fill(Texts::translate("ChangeText", "match %1"),
+                                                     {std::to_string(m)})));
                     break;
                 default:
                     Add(what, Score(mb), Score(ma));
@@ -254,12 +297,13 @@ class Describer {
             const TTeamRec& tb = b_.Team(t);
             const TTeamRec& ta = a_.Team(t);
             if (b_.TeamNameUtf8(t) != a_.TeamNameUtf8(t))
-                Add("Team renamed", b_.TeamNameUtf8(t), a_.TeamNameUtf8(t));
+                Add(Texts::translate("ChangeText", "Team renamed"), b_.TeamNameUtf8(t),
+                    a_.TeamNameUtf8(t));
             else if (tb.GamesPlayed != ta.GamesPlayed || tb.TotalPoints != ta.TotalPoints)
                 totals = true;
         }
         // Results move the teams' totals with them; totals alone are a change of their own.
-        if (totals && !matchesSeen_) Add("Team records changed");
+        if (totals && !matchesSeen_) Add(Texts::translate("ChangeText", "Team records changed"));
     }
 
     void Adjustments() {
@@ -274,16 +318,24 @@ class Describer {
             ++tail;
         const size_t goneCount = lb.size() - head - tail;
         const size_t newCount = la.size() - head - tail;
+        const auto adjustments = [](size_t n) {
+            return Count(n, QT_TRANSLATE_NOOP("ChangeText", "%1 adjustment"),
+                         QT_TRANSLATE_NOOP("ChangeText", "%1 adjustments"));
+        };
         if (goneCount == 0 && newCount == 1)
-            Add("Adjustment added: " + Name(a_, la[head].Team), "", Adjustment(la[head]));
+            Add(Titled(Texts::translate("ChangeText", "Adjustment added"), Name(a_, la[head].Team)),
+                "", Adjustment(la[head]));
         else if (goneCount == 1 && newCount == 0)
-            Add("Adjustment removed: " + Name(b_, lb[head].Team), Adjustment(lb[head]), "");
+            Add(Titled(Texts::translate("ChangeText", "Adjustment removed"),
+                       Name(b_, lb[head].Team)),
+                Adjustment(lb[head]), "");
         else if (goneCount == 1 && newCount == 1)
-            Add("Adjustment changed: " + Name(a_, la[head].Team), Adjustment(lb[head]),
-                Adjustment(la[head]));
+            Add(Titled(Texts::translate("ChangeText", "Adjustment changed"),
+                       Name(a_, la[head].Team)),
+                Adjustment(lb[head]), Adjustment(la[head]));
         else
-            Add("Points adjustments changed", Count(lb.size(), "adjustment", "adjustments"),
-                Count(la.size(), "adjustment", "adjustments"));
+            Add(Texts::translate("ChangeText", "Points adjustments changed"),
+                adjustments(lb.size()), adjustments(la.size()));
     }
 
     // Made, made again (new rounds), or matches moved to other dates and kick-off times.
@@ -293,9 +345,9 @@ class Describer {
         if (cb == ca) return;
         if (cb.empty() != ca.empty()) {
             if (cb.empty())
-                Add("Calendar made", "", CalendarSpan(ca));
+                Add(Texts::translate("ChangeText", "Calendar made"), "", CalendarSpan(ca));
             else
-                Add("Calendar removed", CalendarSpan(cb), "");
+                Add(Texts::translate("ChangeText", "Calendar removed"), CalendarSpan(cb), "");
             return;
         }
         std::vector<int> moved;
@@ -307,15 +359,18 @@ class Describer {
             if (Planned(cb.Matches[m]) != Planned(ca.Matches[m])) moved.push_back(int(m));
         }
         if (rounds)
-            Add("Calendar made again", CalendarSpan(cb), CalendarSpan(ca));
-        else if (moved.size() == 1)
-            Add("Match moved: " + Fixture(a_, a_.Match(moved[0])), Planned(cb.Match(moved[0])),
-                Planned(ca.Match(moved[0])));
-        else if (!moved.empty())
-            Add("Matches re-dated: " + Count(moved.size(), "match", "matches"), CalendarSpan(cb),
+            Add(Texts::translate("ChangeText", "Calendar made again"), CalendarSpan(cb),
                 CalendarSpan(ca));
+        else if (moved.size() == 1)
+            Add(Titled(Texts::translate("ChangeText", "Match moved"),
+                       Fixture(a_, a_.Match(moved[0]))),
+                Planned(cb.Match(moved[0])), Planned(ca.Match(moved[0])));
+        else if (!moved.empty())
+            Add(Titled(Texts::translate("ChangeText", "Matches re-dated"),
+                       MatchesCounted(moved.size())),
+                CalendarSpan(cb), CalendarSpan(ca));
         else
-            Add("Calendar changed");
+            Add(Texts::translate("ChangeText", "Calendar changed"));
     }
 
     // A match's state set, changed or taken away; a team withdrawing or its withdrawal taken
@@ -332,26 +387,33 @@ class Describer {
         }
         if (matches.size() == 1) {
             const int m = matches[0];
-            Add("Match state: " + Fixture(a_, a_.Match(m)), MatchStateWords(b_, sb.OfMatch(m)),
-                MatchStateWords(a_, sa.OfMatch(m)));
+            Add(Titled(Texts::translate("ChangeText", "Match state"), Fixture(a_, a_.Match(m))),
+                MatchStateWords(b_, sb.OfMatch(m)), MatchStateWords(a_, sa.OfMatch(m)));
         } else if (!matches.empty()) {
-            Add("Match states: " + Count(matches.size(), "match", "matches"));
+            Add(Titled(Texts::translate("ChangeText", "Match states"),
+                       MatchesCounted(matches.size())));
         }
         for (int t = 1; t <= MaxTeams; ++t) {
             const TTeamState* x = sb.OfTeam(t);
             const TTeamState* y = sa.OfTeam(t);
             if (!x && !y) continue;
             if (!x)
-                Add("Team withdrew: " + Name(a_, t), "", WithdrawalWords(*y));
+                Add(Titled(Texts::translate("ChangeText", "Team withdrew"), Name(a_, t)), "",
+                    WithdrawalWords(*y));
             else if (!y)
-                Add("Withdrawal taken back: " + Name(b_, t), WithdrawalWords(*x), "");
+                Add(Titled(Texts::translate("ChangeText", "Withdrawal taken back"), Name(b_, t)),
+                    WithdrawalWords(*x), "");
             else if (!(*x == *y))
-                Add("Withdrawal changed: " + Name(a_, t), WithdrawalWords(*x), WithdrawalWords(*y));
+                Add(Titled(Texts::translate("ChangeText", "Withdrawal changed"), Name(a_, t)),
+                    WithdrawalWords(*x), WithdrawalWords(*y));
         }
         if (sb.AwardedInHeadToHead != sa.AwardedInHeadToHead) {
-            auto words = [](bool counts) { return counts ? "count" : "do not count"; };
-            Add("Awarded matches in head-to-head", words(sb.AwardedInHeadToHead),
-                words(sa.AwardedInHeadToHead));
+            auto words = [](bool counts) {
+                return counts ? Texts::translate("ChangeText", "count")
+                              : Texts::translate("ChangeText", "do not count");
+            };
+            Add(Texts::translate("ChangeText", "Awarded matches in head-to-head"),
+                words(sb.AwardedInHeadToHead), words(sa.AwardedInHeadToHead));
         }
     }
 
@@ -365,18 +427,18 @@ class Describer {
             if (codec->Tag == "RULES" && rulesSeen_) continue;
             std::optional<std::string> pb, pa;
             if (!codec->Encode(b_, pb) || !codec->Encode(a_, pa) || pb == pa) continue;
-            Add(BlockName(codec->Tag) + " changed");
+            Add(Texts::Fill(Texts::translate("ChangeText", "%1 changed"), {BlockName(codec->Tag)}));
         }
     }
 
     static std::string BlockName(std::string_view tag) {
         static const std::pair<const char*, const char*> Names[] = {
-            {"NAMES", "Names"},
-            {"RULES", "Sort rules"},
+            {"NAMES", QT_TRANSLATE_NOOP("ChangeText", "Names")},
+            {"RULES", QT_TRANSLATE_NOOP("ChangeText", "Sort rules")},
         };
         for (const auto& [t, name] : Names)
-            if (tag == t) return name;
-        return std::string(tag) + " block";
+            if (tag == t) return Texts::translate("ChangeText", name);
+        return Texts::Fill(Texts::translate("ChangeText", "%1 block"), {std::string(tag)});
     }
 
     const Division& b_;

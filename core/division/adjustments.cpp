@@ -5,6 +5,7 @@
 
 #include "core/division/bytes.h"
 #include "core/division/division.h"
+#include "core/division/translate.h"
 
 namespace {
 
@@ -35,10 +36,11 @@ Outcome EncodeAdjustments(const Division& div, std::optional<std::string>& paylo
     const std::vector<TAdjustment>& list = div.Adjustments;
     if (list.empty()) return Outcome::Success();
     if (list.size() > MaxAdjustments)
-        return Outcome::Failure("This division cannot be saved: it holds " +
-                                std::to_string(list.size()) +
-                                " points adjustments, and a division file holds at most " +
-                                std::to_string(MaxAdjustments) + ".");
+        return Outcome::Failure(Texts::Fill(
+            Texts::translate("DivisionFile",
+                             "This division cannot be saved: it holds %1 points adjustments, and "
+                             "a division file holds at most %2."),
+            {std::to_string(list.size()), std::to_string(MaxAdjustments)}));
     PayloadWriter out;
     out.U16(static_cast<std::uint16_t>(list.size()));
     for (const TAdjustment& a : list) {

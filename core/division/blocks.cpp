@@ -11,6 +11,7 @@
 #include "core/division/namesblock.h"
 #include "core/division/rulesblock.h"
 #include "core/division/statesblock.h"
+#include "core/division/translate.h"
 
 namespace {
 
@@ -259,15 +260,19 @@ void PayloadWriter::Stamp(std::string_view field) {
 }
 
 std::string AdjustmentsUnreadableText(const std::string& fileName) {
-    return "The points adjustments in " + fileName +
-           " could not be read. The division is opened without them; saving it replaces "
-           "them.";
+    return Texts::Fill(Texts::translate("DivisionFile",
+                                        "The points adjustments in %1 could not be read. The "
+                                        "division is opened without them; saving it replaces "
+                                        "them."),
+                       {fileName});
 }
 
 std::string TailUnreadableText(const std::string& fileName) {
-    return "Some of the data at the end of " + fileName +
-           " could not be read. The division is opened with everything before it; saving it "
-           "drops what could not be read.";
+    return Texts::Fill(Texts::translate("DivisionFile",
+                                        "Some of the data at the end of %1 could not be read. The "
+                                        "division is opened with everything before it; saving "
+                                        "it drops what could not be read."),
+                       {fileName});
 }
 
 std::string UnreadableTailText(const TUnreadableTail& tail, const std::string& fileName) {
@@ -276,5 +281,6 @@ std::string UnreadableTailText(const TUnreadableTail& tail, const std::string& f
 }
 
 std::string DropTailQuestion(const TUnreadableTail& tail) {
-    return tail.AdjustmentsOnly ? ReplaceAdjustmentsQuestion : DropUnreadableTailQuestion;
+    return Texts::translate("DivisionFile", tail.AdjustmentsOnly ? ReplaceAdjustmentsQuestion
+                                                                 : DropUnreadableTailQuestion);
 }

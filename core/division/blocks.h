@@ -17,6 +17,7 @@
 
 #include "core/division/outcome.h"
 #include "core/division/shortstring.h"
+#include "core/division/translate.h"
 
 struct Division;
 
@@ -154,16 +155,19 @@ class PayloadWriter {
 };
 
 // What the window says on opening a division with an unreadable tail, and asks before a save
-// drops it: the points adjustments' own texts when they are all that was lost.
+// drops it: the points adjustments' own texts when they are all that was lost; in the language
+// of the texts (the constants are English).
 std::string UnreadableTailText(const TUnreadableTail& tail, const std::string& fileName);
 std::string DropTailQuestion(const TUnreadableTail& tail);
 
 // fileName as shown.
 std::string AdjustmentsUnreadableText(const std::string& fileName);
 inline constexpr char ReplaceAdjustmentsQuestion[] =
-    "The points adjustments in this file could not be read. Saving replaces them with the "
-    "adjustments shown now. Save anyway?";
+    QT_TRANSLATE_NOOP("DivisionFile",
+                      "The points adjustments in this file could not be read. Saving replaces "
+                      "them with the adjustments shown now. Save anyway?");
 std::string TailUnreadableText(const std::string& fileName);
 inline constexpr char DropUnreadableTailQuestion[] =
-    "Some of the data at the end of this file could not be read. Saving drops it and keeps "
-    "what is shown now. Save anyway?";
+    QT_TRANSLATE_NOOP("DivisionFile",
+                      "Some of the data at the end of this file could not be read. Saving drops "
+                      "it and keeps what is shown now. Save anyway?");

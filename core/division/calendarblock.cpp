@@ -18,6 +18,7 @@
 #include "core/division/calendar.h"
 #include "core/division/dates.h"
 #include "core/division/division.h"
+#include "core/division/translate.h"
 
 namespace {
 
@@ -80,9 +81,9 @@ Outcome EncodeCalendar(const Division& div, std::optional<std::string>& payload)
     if (c.empty()) return Outcome::Success();
     if (static_cast<int>(c.Matches.size()) != div.MatchCount() + 1 ||
         c.Plan.Dates.LeftOut.size() > 0xFFFF || c.Plan.SharedGrounds.size() > 0xFF)
-        return Outcome::Failure(
-            "This division cannot be saved: its calendar does not fit its "
-            "matches.");
+        return Outcome::Failure(Texts::translate(
+            "DivisionFile",
+            "This division cannot be saved: its calendar does not fit its matches."));
     PayloadWriter out;
     out.Bytes(
         std::string_view(reinterpret_cast<const char*>(c.Identity.data()), c.Identity.size()));

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "core/division/translate.h"
+
 namespace {
 
 constexpr int DaysBeforeMonth[2][13] = {
@@ -46,10 +48,8 @@ int CurrentYear() {
 }
 
 Outcome NotAValidDate(std::string_view text) {
-    std::string message = "'";
-    message.append(text);
-    message.append("' is not a valid date");
-    return Outcome::Failure(std::move(message));
+    return Outcome::Failure(
+        Texts::Fill(Texts::translate("Dates", "'%1' is not a valid date"), {text}));
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ std::optional<double> TryEncodeDay(int year, int month, int day) {
 
 Outcome EncodeDay(int year, int month, int day, double& dayNumber) {
     std::optional<double> d = TryEncodeDay(year, month, day);
-    if (!d) return Outcome::Failure(InvalidEncodeMessage);
+    if (!d) return Outcome::Failure(Texts::translate("Dates", InvalidEncodeMessage));
     dayNumber = *d;
     return Outcome::Success();
 }

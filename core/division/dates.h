@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/division/outcome.h"
+#include "core/division/translate.h"
 
 struct YearMonthDay {
     int Year = 0;
@@ -14,7 +15,8 @@ struct YearMonthDay {
     bool operator==(const YearMonthDay&) const = default;
 };
 
-inline constexpr char InvalidEncodeMessage[] = "Invalid argument to date encode";
+inline constexpr char InvalidEncodeMessage[] =
+    QT_TRANSLATE_NOOP("Dates", "Invalid argument to date encode");
 
 bool IsValidDate(int year, int month, int day);
 int DaysInMonth(int year, int month);

@@ -14,6 +14,7 @@
 #include "core/division/namesblock.h"
 #include "core/division/savefile.h"
 #include "core/division/text.h"
+#include "core/division/translate.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ class ReadFile {
         fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd_ < 0) return Outcome::Failure(IoErrorText(errno));
         if (::fstat(fd_, &st_) != 0) return Outcome::Failure(IoErrorText(errno));
-        if (!S_ISREG(st_.st_mode)) return Outcome::Failure(FileAccessDeniedText);
+        if (!S_ISREG(st_.st_mode)) return Outcome::Failure(IoText(FileAccessDeniedText));
         return Outcome::Success();
     }
     // The file's status when it was opened.
@@ -65,7 +66,7 @@ class ReadFile {
                 if (errno == EINTR) continue;
                 return Outcome::Failure(IoErrorText(errno));
             }
-            if (n == 0) return Outcome::Failure(ReadBeyondEndText);
+            if (n == 0) return Outcome::Failure(IoText(ReadBeyondEndText));
             done += static_cast<size_t>(n);
         }
         return Outcome::Success();
@@ -107,7 +108,7 @@ class ReadFile {
 };
 
 Outcome Invalid() {
-    return Outcome::Failure(InvalidDivisionFileMessage);
+    return Outcome::Failure(Texts::translate("DivisionFile", InvalidDivisionFileMessage));
 }
 
 bool IsUsableVersion(int version) {
@@ -280,8 +281,10 @@ Outcome CheckDivision(const Division& div) {
     const TDivHeader& h = div.Header;
     if (!HeaderIsConsistent(h) || h.Version != CurrentVersion) return Invalid();
     if (h.PointsForWin != 2 && h.PointsForWin != 3)
-        return Outcome::Failure(std::string(InvalidDivisionFileMessage) + ": a win gives " +
-                                std::to_string(h.PointsForWin) + " points, not 2 or 3");
+        return Outcome::Failure(Texts::Fill(
+            Texts::translate("DivisionFile",
+                             "Invalid division file: a win gives %1 points, not 2 or 3"),
+            {std::to_string(h.PointsForWin)}));
     for (int t = 1; t <= h.TeamCount; ++t)
         if (!LengthFits(div.Team(t).TeamName)) return Invalid();
     for (int m = 1; m <= h.MatchCount; ++m) {
@@ -303,7 +306,7 @@ Outcome DecodeDivision(std::string_view bytes, Division& into, bool* wasVersion1
         at += count;
         return p;
     };
-    const Outcome beyondEnd = Outcome::Failure(ReadBeyondEndText);
+    const Outcome beyondEnd = Outcome::Failure(IoText(ReadBeyondEndText));
 
     std::uint8_t head[HeaderSize];
     const std::uint8_t* p = take(HeaderSize);
@@ -388,8 +391,10 @@ Outcome EncodeDivision(const Division& div, std::string& bytes) {
 }
 
 std::string DivisionTooLargeText(size_t size) {
-    return "This division cannot be saved: its file would take " + std::to_string(size) +
-           " bytes, and a division file holds at most " + std::to_string(MaxDivisionFileRead) + ".";
+    return Texts::Fill(Texts::translate("DivisionFile",
+                                        "This division cannot be saved: its file would take %1 "
+                                        "bytes, and a division file holds at most %2."),
+                       {std::to_string(size), std::to_string(MaxDivisionFileRead)});
 }
 
 Outcome SaveDivision(const std::string& path, const Division& div) {

@@ -14,6 +14,7 @@
 #include "core/division/outcome.h"
 #include "core/division/shortstring.h"
 #include "core/division/states.h"
+#include "core/division/translate.h"
 
 inline constexpr int MaxTeams = 24;
 inline constexpr int MatchCapacity = 2208;
@@ -208,7 +209,8 @@ inline constexpr int DivisionFileSize(int teams, int matches) {
     return HeaderSize + TeamRecSize * teams + MatchRecSize * matches;
 }
 
-inline constexpr char InvalidDivisionFileMessage[] = "Invalid division file";
+inline constexpr char InvalidDivisionFileMessage[] =
+    QT_TRANSLATE_NOOP("DivisionFile", "Invalid division file");
 
 // True when the adjustment names a team of the division, has -99..99 points other than 0, a
 // date of 0 or a day number, and a reason that fits.

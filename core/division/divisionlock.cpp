@@ -17,6 +17,7 @@
 
 #include "core/division/dates.h"
 #include "core/division/ioerror.h"
+#include "core/division/translate.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ std::string TimeText(std::int64_t nanoseconds) {
 }
 
 std::string SizeAndTime(const DivisionFileStamp& s) {
-    return std::to_string(s.Size) + " bytes, last changed " + TimeText(s.Modified);
+    return Texts::Fill(Texts::translate("DivisionFile", "%1 bytes, last changed %2"),
+                       {std::to_string(s.Size), TimeText(s.Modified)});
 }
 
 }  // namespace
@@ -110,7 +112,8 @@ Outcome DivisionLock::Acquire(const std::string& divisionPath, std::chrono::mill
         const int error = errno;
         ::close(fd);
         if (error != EWOULDBLOCK && error != EINTR) return Failed(error);
-        if (std::chrono::steady_clock::now() >= deadline) return Outcome::Failure(DivisionBusyText);
+        if (std::chrono::steady_clock::now() >= deadline)
+            return Outcome::Failure(Texts::translate("DivisionFile", DivisionBusyText));
         std::this_thread::sleep_for(std::chrono::microseconds(pause(random)));
     }
 }
@@ -150,15 +153,25 @@ Outcome StampDivisionFile(const std::string& path, DivisionFileStamp& stamp) {
 std::string FileChangedQuestion(const std::string& fileName, const DivisionFileStamp& opened,
                                 const DivisionFileStamp& now) {
     if (!now.Exists)
-        return fileName +
-               " was removed or renamed by another program after you opened it.\n\n"
-               "Yes saves your division there again, No saves it under another name, Cancel "
-               "goes back to it.";
+        return Texts::Fill(Texts::translate("DivisionFile",
+                                            "%1 was removed or renamed by another program after "
+                                            "you opened it.\n\nYes saves your division there "
+                                            "again, No saves it under another name, Cancel goes "
+                                            "back to it."),
+                           {fileName});
     const std::string was = SizeAndTime(opened), is = SizeAndTime(now);
-    const std::string what = was == is
-                                 ? "its content is different at the same size and time (" + is + ")"
-                                 : "it was " + was + "; it is now " + is;
-    return fileName + " was changed by another program after you opened it: " + what +
-           ".\n\nYes replaces it with your division, No saves your division under another "
-           "name, Cancel goes back to it.";
+    if (was == is)
+        return Texts::Fill(Texts::translate("DivisionFile",
+                                            "%1 was changed by another program after you opened "
+                                            "it: its content is different at the same size and "
+                                            "time (%2).\n\nYes replaces it with your division, No "
+                                            "saves your division under another name, Cancel goes "
+                                            "back to it."),
+                           {fileName, is});
+    return Texts::Fill(Texts::translate("DivisionFile",
+                                        "%1 was changed by another program after you opened it: "
+                                        "it was %2; it is now %3.\n\nYes replaces it with your "
+                                        "division, No saves your division under another name, "
+                                        "Cancel goes back to it."),
+                       {fileName, was, is});
 }

@@ -9,9 +9,10 @@
 
 #include "core/division/division.h"
 #include "core/division/outcome.h"
+#include "core/division/translate.h"
 
-inline constexpr char DivisionBusyText[] =
-    "The division is being changed by another program; try again";
+inline constexpr char DivisionBusyText[] = QT_TRANSLATE_NOOP(
+    "DivisionFile", "The division is being changed by another program; try again");
 inline constexpr std::chrono::milliseconds DivisionLockWait{5000};
 
 // The advisory lock of one division file, held while the object lives (or until Release). The

@@ -126,5 +126,6 @@ bool DecodeHistoryPayload(std::string_view payload, THistory& history) {
 }
 
 const char* HistoryWhereText(HistoryWhere where) {
-    return where == HistoryWhere::CommandLine ? "command line" : "window";
+    return where == HistoryWhere::CommandLine ? QT_TRANSLATE_NOOP("History", "command line")
+                                              : QT_TRANSLATE_NOOP("History", "window");
 }

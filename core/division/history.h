@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/division/translate.h"
+
 // Where a change was made.
 enum class HistoryWhere : std::uint8_t { Window = 0, CommandLine = 1 };
 
@@ -55,7 +57,9 @@ void AppendHistory(THistory& history, THistoryEntry entry);
 std::string EncodeHistoryPayload(const THistory& history);
 bool DecodeHistoryPayload(std::string_view payload, THistory& history);
 
-// The entry's Where as the history lists it: "window", "command line".
+// The entry's Where as the history lists it: "window", "command line" (English; translated
+// where shown).
 const char* HistoryWhereText(HistoryWhere where);
 // The note in place of the entries that were dropped.
-inline constexpr char HistoryDroppedNote[] = "Earlier history was dropped";
+inline constexpr char HistoryDroppedNote[] =
+    QT_TRANSLATE_NOOP("History", "Earlier history was dropped");

@@ -5,18 +5,23 @@
 std::string IoErrorText(int errnoValue) {
     switch (errnoValue) {
         case ENOENT:
-            return FileNotFoundText;
+            return IoText(FileNotFoundText);
         case ENOTDIR:
-            return PathNotFoundText;
+            return IoText(PathNotFoundText);
         case EACCES:
         case EPERM:
         case EROFS:
         case EISDIR:
-            return FileAccessDeniedText;
+            return IoText(FileAccessDeniedText);
         case ENOSPC:
         case EDQUOT:
-            return DiskFullText;
+            return IoText(DiskFullText);
         default:
-            return "I/O error " + std::to_string(errnoValue);
+            return Texts::Fill(Texts::translate("IoError", "I/O error %1"),
+                               {std::to_string(errnoValue)});
     }
+}
+
+std::string IoText(const char* text) {
+    return Texts::translate("IoError", text);
 }

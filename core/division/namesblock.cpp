@@ -5,6 +5,7 @@
 
 #include "core/division/division.h"
 #include "core/division/names.h"
+#include "core/division/translate.h"
 
 namespace {
 
@@ -54,8 +55,10 @@ Outcome EncodeNames(const Division& div, std::optional<std::string>& payload) {
         const TWideName& wide = div.WideNames[index];
         if (!HoldsName(wide, Field(div, index))) continue;
         if (!NameProblem(wide.Utf8).empty())
-            return Outcome::Failure("This division cannot be saved: the name \"" + wide.Utf8 +
-                                    "\" is not valid.");
+            return Outcome::Failure(Texts::Fill(
+                Texts::translate("DivisionFile",
+                                 "This division cannot be saved: the name \"%1\" is not valid."),
+                {wide.Utf8}));
         out.U8(static_cast<std::uint8_t>(index));
         out.Stamp(wide.Stamp);
         out.U8(static_cast<std::uint8_t>(wide.Utf8.size()));

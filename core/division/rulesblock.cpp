@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/division/division.h"
+#include "core/division/translate.h"
 
 namespace {
 
@@ -46,8 +47,9 @@ Outcome EncodeRules(const Division& div, std::optional<std::string>& payload) {
         !std::all_of(div.MoreSortRules.begin(), div.MoreSortRules.end(), IsCode) ||
         !IsDecidedOrder(order, div.TeamCount()))
         return Outcome::Failure(
-            "This division cannot be saved: its sort rules or decided "
-            "order are not valid.");
+            Texts::translate("DivisionFile",
+                             "This division cannot be saved: its sort rules or decided order are "
+                             "not valid."));
     PayloadWriter out;
     out.Stamp(div.Header.SortRules.str());
     out.U8(static_cast<std::uint8_t>(div.MoreSortRules.size()));

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "core/division/ioerror.h"
+#include "core/division/translate.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr char TempInfix[] = ".tmp-";
 constexpr size_t TempSuffixLength = 6;  // mkstemp's XXXXXX
 
 Outcome Failed(int error) {
-    if (error == EISDIR) return Outcome::Failure(TargetIsFolderText);
+    if (error == EISDIR) return Outcome::Failure(IoText(TargetIsFolderText));
     return Outcome::Failure(IoErrorText(error));
 }
 
@@ -129,11 +130,11 @@ Outcome WriteFileSafely(const std::string& path, std::string_view bytes) {
         if (!exists) return Failed(errno);
     }
     if (exists && S_ISDIR(st.st_mode)) return Failed(EISDIR);
-    if (exists && !S_ISREG(st.st_mode)) return Outcome::Failure(FileAccessDeniedText);
+    if (exists && !S_ISREG(st.st_mode)) return Outcome::Failure(IoText(FileAccessDeniedText));
     // A file made read-only stays as it is, although the folder would allow replacing it.
     if (exists && ::access(target.c_str(), W_OK) != 0) return Failed(errno);
     // Replacing one name of a file with several would part it from the others.
-    if (exists && st.st_nlink > 1) return Outcome::Failure(HardLinkedText);
+    if (exists && st.st_nlink > 1) return Outcome::Failure(IoText(HardLinkedText));
 
     std::string dir, name;
     SplitPath(target, dir, name);

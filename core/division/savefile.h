@@ -5,10 +5,13 @@
 #include <string_view>
 
 #include "core/division/outcome.h"
+#include "core/division/translate.h"
 
-inline constexpr char TargetIsFolderText[] = "The target is a folder, not a file";
-inline constexpr char HardLinkedText[] =
-    "The file has other names (hard links) that saving would part from it; it was not saved";
+inline constexpr char TargetIsFolderText[] =
+    QT_TRANSLATE_NOOP("IoError", "The target is a folder, not a file");
+inline constexpr char HardLinkedText[] = QT_TRANSLATE_NOOP(
+    "IoError",
+    "The file has other names (hard links) that saving would part from it; it was not saved");
 
 // Writes bytes to a temporary file beside the target, flushes and syncs it, and renames it over
 // the target. path is the system's bytes, never re-encoded. A symbolic link stays a link and

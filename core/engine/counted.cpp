@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/division/translate.h"
+
 namespace {
 
 bool InRemaining(const TTeamState* w, int m) {
@@ -147,15 +149,15 @@ CountedTotals TeamTotals(const Division& div, int team) {
 const char* StateMarkText(StateMark mark) {
     switch (mark) {
         case StateMark::Awarded:
-            return "A";
+            return QT_TRANSLATE_NOOP("StateMark", "A");
         case StateMark::Void:
-            return "V";
+            return QT_TRANSLATE_NOOP("StateMark", "V");
         case StateMark::Abandoned:
-            return "Ab";
+            return QT_TRANSLATE_NOOP("StateMark", "Ab");
         case StateMark::Postponed:
-            return "P";
+            return QT_TRANSLATE_NOOP("StateMark", "P");
         case StateMark::Expunged:
-            return "X";
+            return QT_TRANSLATE_NOOP("StateMark", "X");
         case StateMark::None:
             break;
     }
@@ -165,15 +167,15 @@ const char* StateMarkText(StateMark mark) {
 const char* StateMarkMeaning(StateMark mark) {
     switch (mark) {
         case StateMark::Awarded:
-            return "awarded";
+            return QT_TRANSLATE_NOOP("StateMark", "awarded");
         case StateMark::Void:
-            return "void";
+            return QT_TRANSLATE_NOOP("StateMark", "void");
         case StateMark::Abandoned:
-            return "abandoned, to be replayed";
+            return QT_TRANSLATE_NOOP("StateMark", "abandoned, to be replayed");
         case StateMark::Postponed:
-            return "postponed";
+            return QT_TRANSLATE_NOOP("StateMark", "postponed");
         case StateMark::Expunged:
-            return "expunged with a withdrawn team's record";
+            return QT_TRANSLATE_NOOP("StateMark", "expunged with a withdrawn team's record");
         case StateMark::None:
             break;
     }
@@ -181,5 +183,14 @@ const char* StateMarkMeaning(StateMark mark) {
 }
 
 std::string StateMarkNote(StateMark mark) {
-    return std::string(StateMarkText(mark)) + " " + StateMarkMeaning(mark);
+    return Texts::Fill(Texts::translate("StateMark", "%1 %2"),
+                       {StateMarkTitle(mark), StateMarkMeaningText(mark)});
+}
+
+std::string StateMarkTitle(StateMark mark) {
+    return Texts::translate("StateMark", StateMarkText(mark));
+}
+
+std::string StateMarkMeaningText(StateMark mark) {
+    return Texts::translate("StateMark", StateMarkMeaning(mark));
 }

@@ -84,7 +84,11 @@ CountedTotals TeamTotals(const Division& div, int team);
 int SidePoints(const Division& div, const CountedMatch& c, bool home);
 
 // The one-letter (or two) marks and what they mean, as notes under a list say it.
-const char* StateMarkText(StateMark mark);  // "A", "V", "Ab", "P", "X"; "" for none
+// In English: "A", "V", "Ab", "P", "X"; "" for none.
+const char* StateMarkText(StateMark mark);
 const char* StateMarkMeaning(StateMark mark);
+// The same in the language of the texts.
+std::string StateMarkTitle(StateMark mark);
+std::string StateMarkMeaningText(StateMark mark);
 // "A awarded", "V void", ...: the legend of a mark.
 std::string StateMarkNote(StateMark mark);

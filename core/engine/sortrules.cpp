@@ -8,12 +8,24 @@ const char* SortRuleName(char code) {
     return nullptr;
 }
 
+std::string SortRuleTitle(char code) {
+    const char* name = SortRuleName(code);
+    return name ? Texts::translate("SortRule", name) : std::string();
+}
+
+std::string SortRulePhrase(char code) {
+    for (const SortRule& rule : SortRuleTable)
+        if (rule.Code == code) return Texts::translate("SortRulePhrase", rule.Phrase);
+    return {};
+}
+
 std::string BuildSortRules(const std::vector<std::string>& activeNames) {
     std::string rules;
     for (const std::string& item : activeNames) {
         const std::string_view text = std::string_view(item).substr(0, NameCapacity);
         for (const SortRule& rule : SortRuleTable) {
-            if (text == rule.Name && rules.size() < static_cast<size_t>(MaxSortRules))
+            if ((text == rule.Name || text == SortRuleTitle(rule.Code)) &&
+                rules.size() < static_cast<size_t>(MaxSortRules))
                 rules.push_back(rule.Code);
         }
     }
@@ -31,11 +43,11 @@ SortLists SortListsFor(std::string_view sortRules) {
     SortLists lists;
     for (const SortRule& rule : SortRuleTable) {
         if (sortRules.find(rule.Code) == std::string_view::npos)
-            lists.Available.push_back(rule.Name);
+            lists.Available.push_back(SortRuleTitle(rule.Code));
     }
     for (char c : sortRules) {
         for (const SortRule& rule : SortRuleTable) {
-            if (rule.Code == c) lists.Active.push_back(rule.Name);
+            if (rule.Code == c) lists.Active.push_back(SortRuleTitle(rule.Code));
         }
     }
     return lists;
@@ -60,14 +72,17 @@ SortUpdateResult StoreSortRules(Division& div, const std::vector<std::string>& a
 }
 
 std::string SortRulesProblem(std::string_view rules) {
-    if (rules.empty()) return NoActiveRuleMessage;
+    if (rules.empty()) return Texts::translate("SortRules", NoActiveRuleMessage);
     if (rules.size() > static_cast<size_t>(MaxSortRules))
-        return "There can be at most " + std::to_string(MaxSortRules) + " sort rules";
+        return Texts::Fill(Texts::translate("SortRules", "There can be at most %1 sort rules"),
+                           {std::to_string(MaxSortRules)});
     for (size_t i = 0; i < rules.size(); ++i) {
-        const char* name = SortRuleName(rules[i]);
-        if (!name) return "'" + std::string(1, rules[i]) + "' is not a sort rule";
+        if (!SortRuleName(rules[i]))
+            return Texts::Fill(Texts::translate("SortRules", "'%1' is not a sort rule"),
+                               {std::string(1, rules[i])});
         if (rules.find(rules[i]) != i)
-            return "The rule \"" + std::string(name) + "\" is listed twice";
+            return Texts::Fill(Texts::translate("SortRules", "The rule \"%1\" is listed twice"),
+                               {SortRuleTitle(rules[i])});
     }
     return {};
 }
@@ -83,9 +98,9 @@ Outcome ChangeDecidedOrder(Division& div, const std::vector<std::uint8_t>& order
     std::vector<bool> seen(static_cast<size_t>(div.TeamCount()) + 1);
     for (std::uint8_t t : order) {
         if (t < 1 || t > div.TeamCount() || seen[t])
-            return Outcome::Failure(
-                "The decided order names a team that is not in the "
-                "division, or a team twice");
+            return Outcome::Failure(Texts::translate(
+                "SortRules",
+                "The decided order names a team that is not in the division, or a team twice"));
         seen[t] = true;
     }
     if (order == div.DecidedOrder) return Outcome::Success();

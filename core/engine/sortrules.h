@@ -8,28 +8,42 @@
 #include <vector>
 
 #include "core/division/division.h"
+#include "core/division/translate.h"
 
 struct SortRule {
     char Code;
-    const char* Name;
+    const char* Name;    // as the division's rule lists and tablewick-cli name it (English)
+    const char* Phrase;  // within a sentence: "on goal difference"
 };
 
 // In code order. The head-to-head codes ('5', '6', '7', 'B') compare the level teams on the
 // results between them alone (a mini-table); 'C' ranks them by the order the user decided
 // (DecidedOrder of the division, by lots or a deciding match).
 inline constexpr std::array<SortRule, 12> SortRuleTable{{
-    {'1', "Points total"},
-    {'2', "Goal difference"},
-    {'3', "Goals scored"},
-    {'4', "Team name"},
-    {'5', "Head-to-head points"},
-    {'6', "Head-to-head goal difference"},
-    {'7', "Head-to-head goals scored"},
-    {'8', "Games won"},
-    {'9', "Away goals scored"},
-    {'A', "Away wins"},
-    {'B', "Head-to-head away goals"},
-    {'C', "Decided order"},
+    {'1', QT_TRANSLATE_NOOP("SortRule", "Points total"),
+     QT_TRANSLATE_NOOP("SortRulePhrase", "points total")},
+    {'2', QT_TRANSLATE_NOOP("SortRule", "Goal difference"),
+     QT_TRANSLATE_NOOP("SortRulePhrase", "goal difference")},
+    {'3', QT_TRANSLATE_NOOP("SortRule", "Goals scored"),
+     QT_TRANSLATE_NOOP("SortRulePhrase", "goals scored")},
+    {'4', QT_TRANSLATE_NOOP("SortRule", "Team name"),
+     QT_TRANSLATE_NOOP("SortRulePhrase", "team name")},
+    {'5', QT_TRANSLATE_NOOP("SortRule", "Head-to-head points"),
+     QT_TRANSLATE_NOOP("SortRulePhrase", "head-to-head points")},
+    {'6', QT_TRANSLATE_NOOP("SortRule", "Head-to-head goal difference"),
+     QT_TRANSLATE_NOOP("SortRulePhrase", "head-to-head goal difference")},
+    {'7', QT_TRANSLATE_NOOP("SortRule", "Head-to-head goals scored"),
+     QT_TRANSLATE_NOOP("SortRulePhrase", "head-to-head goals scored")},
+    {'8', QT_TRANSLATE_NOOP("SortRule", "Games won"),
+     QT_TRANSLATE_NOOP("SortRulePhrase", "games won")},
+    {'9', QT_TRANSLATE_NOOP("SortRule", "Away goals scored"),
+     QT_TRANSLATE_NOOP("SortRulePhrase", "away goals scored")},
+    {'A', QT_TRANSLATE_NOOP("SortRule", "Away wins"),
+     QT_TRANSLATE_NOOP("SortRulePhrase", "away wins")},
+    {'B', QT_TRANSLATE_NOOP("SortRule", "Head-to-head away goals"),
+     QT_TRANSLATE_NOOP("SortRulePhrase", "head-to-head away goals")},
+    {'C', QT_TRANSLATE_NOOP("SortRule", "Decided order"),
+     QT_TRANSLATE_NOOP("SortRulePhrase", "decided order")},
 }};
 
 constexpr bool IsSortRule(char code) {
@@ -42,15 +56,21 @@ constexpr bool IsHeadToHeadRule(char code) {
 constexpr bool LowerRanksHigher(char code) {
     return code == '4' || code == 'C';
 }
-// The name of the rule, as the Sort Order tab shows it; nullptr for a code no rule has.
+// The name of the rule, in English; nullptr for a code no rule has.
 const char* SortRuleName(char code);
+// The name of the rule as the Sort Order tab shows it, in the language of the texts; empty for
+// a code no rule has.
+std::string SortRuleTitle(char code);
+// The same within a sentence ("goal difference" in English).
+std::string SortRulePhrase(char code);
 
-inline constexpr char NoActiveRuleMessage[] = "You must have at least one active sort rule";
+inline constexpr char NoActiveRuleMessage[] =
+    QT_TRANSLATE_NOOP("SortRules", "You must have at least one active sort rule");
 
 // The most codes a division keeps: the header's field and the ones after it.
 inline constexpr int MaxSortRules = SortRulesCapacity + MoreSortRulesCapacity;
 
-// The rule string for a list of active rule names, top first: exact names (first 30
+// The rule string for a list of active rule names, top first: exact names or titles (first 30
 // characters), unknown names add nothing, at most MaxSortRules codes.
 std::string BuildSortRules(const std::vector<std::string>& activeNames);
 
@@ -58,6 +78,7 @@ std::string BuildSortRules(const std::vector<std::string>& activeNames);
 // the header's field, the rest in MoreSortRules. Sets nothing else.
 void SetSortRules(Division& div, std::string_view rules);
 
+// The rules' titles (SortRuleTitle).
 struct SortLists {
     std::vector<std::string> Available;  // rules not in sortRules, in code order
     std::vector<std::string> Active;     // the rule of each code of sortRules, in order

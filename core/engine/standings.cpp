@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/division/translate.h"
 #include "core/engine/counted.h"
 #include "core/engine/sortrules.h"
 
@@ -600,17 +601,29 @@ bool SwapNeeded(const LeagueTable& table, std::string_view rules, int i) {
 }
 
 std::vector<std::string> TableTitles(bool shortTab, bool showPoss) {
-    static constexpr const char* Titles[16] = {"Pos", "Team", "P", "W", "D", "L",  "F",   "A",
-                                               "W",   "D",    "L", "F", "A", "GD", "Pts", "PP"};
+    static constexpr const char* Titles[16] = {
+        QT_TRANSLATE_NOOP("TableTitle", "Pos"), QT_TRANSLATE_NOOP("TableTitle", "Team"),
+        QT_TRANSLATE_NOOP("TableTitle", "P"),   QT_TRANSLATE_NOOP("TableTitle", "W"),
+        QT_TRANSLATE_NOOP("TableTitle", "D"),   QT_TRANSLATE_NOOP("TableTitle", "L"),
+        QT_TRANSLATE_NOOP("TableTitle", "F"),   QT_TRANSLATE_NOOP("TableTitle", "A"),
+        QT_TRANSLATE_NOOP("TableTitle", "W"),   QT_TRANSLATE_NOOP("TableTitle", "D"),
+        QT_TRANSLATE_NOOP("TableTitle", "L"),   QT_TRANSLATE_NOOP("TableTitle", "F"),
+        QT_TRANSLATE_NOOP("TableTitle", "A"),   QT_TRANSLATE_NOOP("TableTitle", "GD"),
+        QT_TRANSLATE_NOOP("TableTitle", "Pts"), QT_TRANSLATE_NOOP("TableTitle", "PP")};
     int cols = showPoss ? 16 : 15;
     if (shortTab) cols -= 5;
-    std::vector<std::string> titles(Titles, Titles + cols);
+    std::vector<std::string> titles;
+    for (int c = 0; c < cols; ++c) titles.push_back(Texts::translate("TableTitle", Titles[c]));
     if (shortTab) {
-        titles[8] = "GD";
-        titles[9] = "Pts";
-        if (showPoss) titles[10] = "PP";
+        titles[8] = Texts::translate("TableTitle", Titles[13]);
+        titles[9] = PointsTitle();
+        if (showPoss) titles[10] = Texts::translate("TableTitle", Titles[15]);
     }
     return titles;
+}
+
+std::string PointsTitle() {
+    return Texts::translate("TableTitle", "Pts");
 }
 
 std::vector<std::string> TableRow(const Division& div, const LeagueTable& table, int r,

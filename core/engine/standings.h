@@ -96,8 +96,11 @@ bool CountsAdjustment(const LeagueTable& table, const TAdjustment& a);
 // The adjustments the table counts, in the order entered (none of an expunged team).
 std::vector<TAdjustment> CountedAdjustments(const Division& div, const LeagueTable& table);
 
-// The header row of the league table grid: 10, 11, 15 or 16 titles.
+// The header row of the league table grid: 10, 11, 15 or 16 titles, in the language of the
+// texts (core/division/translate.h).
 std::vector<std::string> TableTitles(bool shortTab, bool showPoss);
+// The title of the points column, "Pts" in English.
+std::string PointsTitle();
 // The cells of grid row r (1..TeamCount) as FillTable writes them, in UTF-8. With markAdjusted, an
 // adjusted team's points read "57*".
 std::vector<std::string> TableRow(const Division& div, const LeagueTable& table, int r,

@@ -7,6 +7,7 @@
 #include "core/calendar/calendaredits.h"
 #include "core/division/dates.h"
 #include "core/division/text.h"
+#include "core/division/translate.h"
 #include "core/engine/counted.h"
 #include "core/export/exporttext.h"
 #include "core/states/statetexts.h"
@@ -122,6 +123,8 @@ bool ReadKickOff(const std::string& text, std::uint16_t& kickOff) {
 }
 
 std::string FixturesCsv(const Division& div, int round, int team) {
+    // Read by other programs: English whatever the program speaks.
+    const TextLanguage english("en");
     const bool states = !div.States.NoneSet();
     const MatchCounter counter(div);
     std::string out = states ? "Round,Match,Date,Time,Home,Away,Score,State\n"
@@ -149,6 +152,8 @@ std::string FixturesCsv(const Division& div, int round, int team) {
 }
 
 std::string CalendarICalendar(const Division& div, int round, int team, std::int64_t nowUtc) {
+    // Read by other programs: English whatever the program speaks.
+    const TextLanguage english("en");
     const std::string table = div.TableNameUtf8();
     std::string identity;
     for (std::uint8_t b : div.Calendar.Identity) {
@@ -205,6 +210,8 @@ std::string CalendarICalendar(const Division& div, int round, int team, std::int
 }
 
 std::string CalendarJson(const Division& div, int round, int team) {
+    // Read by other programs: English whatever the program speaks.
+    const TextLanguage english("en");
     std::string out = "{\n  \"name\": " + JsonString(div.TableNameUtf8()) + ",\n  \"matches\": [";
     bool first = true;
     for (int m : CalendarSelection(div, round, team)) {

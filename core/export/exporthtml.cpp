@@ -6,6 +6,7 @@
 #include "core/calendar/calendaredits.h"
 #include "core/division/dates.h"
 #include "core/division/text.h"
+#include "core/division/translate.h"
 #include "core/engine/counted.h"
 #include "core/export/calendarfeeds.h"
 #include "core/export/historytext.h"
@@ -13,8 +14,6 @@
 #include "core/table/tablelayout.h"
 
 namespace {
-
-constexpr char PredictedNote[] = "Note: Table includes predicted results";
 
 std::string Time(double day) {
     return "<time datetime=\"" + IsoDate(day) + "\">" + HtmlEscape(DayToText(day)) + "</time>";
@@ -24,6 +23,13 @@ std::string Cell(const std::string& tag, const std::string& html, const char* cl
     std::string out = "<" + tag;
     if (cls) out += std::string(" class=\"") + cls + "\"";
     return out + ">" + html + "</" + tag + ">";
+}
+
+// The date and team headings of a list of matches.
+std::string MatchHeadings() {
+    return Cell("th", HtmlEscape(Texts::translate("ExportPage", "Date"))) +
+           Cell("th", HtmlEscape(Texts::translate("ExportPage", "Home-Team"))) +
+           Cell("th", HtmlEscape(Texts::translate("ExportPage", "Away-Team")));
 }
 
 std::string Style(const Settings& colours) {
@@ -106,24 +112,30 @@ constexpr size_t LongFormColumns = 15;
 std::string GroupHeadings(size_t columns) {
     const size_t after = columns - HomeFirst - 2 * GroupWidth;
     return "<tr class=\"groups\"><td colspan=\"" + std::to_string(HomeFirst) +
-           "\"></td><th colspan=\"" + std::to_string(GroupWidth) +
-           "\" scope=\"colgroup\">Home</th><th colspan=\"" + std::to_string(GroupWidth) +
-           "\" scope=\"colgroup\">Away</th><td colspan=\"" + std::to_string(after) +
-           "\"></td></tr>\n";
+           "\"></td><th colspan=\"" + std::to_string(GroupWidth) + "\" scope=\"colgroup\">" +
+           HtmlEscape(Texts::translate("ExportPage", "Home")) + "</th><th colspan=\"" +
+           std::to_string(GroupWidth) + "\" scope=\"colgroup\">" +
+           HtmlEscape(Texts::translate("ExportPage", "Away")) + "</th><td colspan=\"" +
+           std::to_string(after) + "\"></td></tr>\n";
 }
 
 // What the place colours and the own team's colour mean, for the places the division has.
 void ColourKey(std::string& out, const Division& div) {
     std::string items;
-    const auto item = [&](const char* cls, const char* name) {
-        items += std::string("<li><span class=\"swatch ") + cls + "\"></span>" + name + "</li>\n";
+    const auto item = [&](const char* cls, const std::string& name) {
+        items += std::string("<li><span class=\"swatch ") + cls + "\"></span>" + HtmlEscape(name) +
+                 "</li>\n";
     };
-    if (div.Header.Promoted > 0) item("promoted", "Promotion");
-    if (div.Header.PlayoffPlaces > 0) item("playoff", "Play-off");
-    if (div.Header.Relegated > 0) item("relegated", "Relegation");
-    if (div.Header.OwnTeam != 0)
-        items += "<li><span class=\"own\">" + HtmlEscape(div.TeamNameUtf8(div.Header.OwnTeam)) +
-                 "</span>: own team</li>\n";
+    if (div.Header.Promoted > 0) item("promoted", Texts::translate("ExportPage", "Promotion"));
+    if (div.Header.PlayoffPlaces > 0) item("playoff", Texts::translate("ExportPage", "Play-off"));
+    if (div.Header.Relegated > 0) item("relegated", Texts::translate("ExportPage", "Relegation"));
+    if (div.Header.OwnTeam != 0) {
+        const std::string own =
+            "<span class=\"own\">" + HtmlEscape(div.TeamNameUtf8(div.Header.OwnTeam)) + "</span>";
+        items += "<li>" +
+                 Texts::Fill(HtmlEscape(Texts::translate("ExportPage", "%1: own team")), {own}) +
+                 "</li>\n";
+    }
     if (!items.empty()) out += "<ul class=\"key\">\n" + items + "</ul>\n";
 }
 
@@ -131,10 +143,13 @@ void ColourKey(std::string& out, const Division& div) {
 void AdjustmentsBlock(std::string& out, const Division& div, const HtmlExport& page) {
     const std::vector<TAdjustment> adjustments = CountedAdjustments(div, page.Table);
     if (adjustments.empty()) return;
-    out +=
-        "<h2>Points Adjustments</h2>\n<div class=\"scroll\"><table class=\"adjustments\">\n"
-        "<thead><tr><th>Date</th><th>Team</th><th>Points</th><th>Reason</th></tr></thead>\n"
-        "<tbody>\n";
+    out += "<h2>" + HtmlEscape(Texts::translate("ExportPage", "Points Adjustments")) +
+           "</h2>\n<div class=\"scroll\"><table class=\"adjustments\">\n<thead><tr>" +
+           Cell("th", HtmlEscape(Texts::translate("ExportPage", "Date"))) +
+           Cell("th", HtmlEscape(Texts::translate("ExportPage", "Team"))) +
+           Cell("th", HtmlEscape(Texts::translate("ExportPage", "Points"))) +
+           Cell("th", HtmlEscape(Texts::translate("ExportPage", "Reason"))) +
+           "</tr></thead>\n<tbody>\n";
     for (const TAdjustment& a : adjustments)
         out += "<tr>" + Cell("td", a.Date != 0 ? Time(a.Date) : std::string()) +
                Cell("td", HtmlEscape(div.TeamNameUtf8(a.Team))) +
@@ -146,6 +161,7 @@ void AdjustmentsBlock(std::string& out, const Division& div, const HtmlExport& p
 void Standings(std::string& out, const Division& div, const HtmlExport& page) {
     out += "<div class=\"scroll\"><table class=\"league\">\n";
     size_t pointsColumn = 0;  // none: column 0 is the position
+    const std::string points = PointsTitle();
     bool anyAdjusted = false;
     for (size_t r = 0; r < page.GridRows.size(); ++r) {
         const std::vector<std::string>& cells = page.GridRows[r];
@@ -155,7 +171,7 @@ void Standings(std::string& out, const Division& div, const HtmlExport& page) {
             out += "<tr>";
             for (size_t c = 0; c < cells.size(); ++c) {
                 out += Cell("th", HtmlEscape(cells[c]));
-                if (cells[c] == "Pts") pointsColumn = c;
+                if (cells[c] == points) pointsColumn = c;
             }
             out += "</tr></thead>\n<tbody>\n";
             continue;
@@ -180,8 +196,12 @@ void Standings(std::string& out, const Division& div, const HtmlExport& page) {
     }
     if (page.GridRows.empty()) out += "<tbody>\n";
     out += "</tbody></table></div>\n";
-    if (anyAdjusted) out += "<p class=\"note\">" + std::string(PointsAdjustedNote) + "</p>\n";
-    if (page.Predicted) out += "<p class=\"note\">" + std::string(PredictedNote) + "</p>\n";
+    if (anyAdjusted) out += "<p class=\"note\">" + HtmlEscape(PointsAdjustedNoteText()) + "</p>\n";
+    if (page.Predicted)
+        out +=
+            "<p class=\"note\">" +
+            HtmlEscape(Texts::translate("ExportPage", "Note: Table includes predicted results")) +
+            "</p>\n";
     for (const std::string& note : TableStateNotes(div, page.Table))
         out += "<p class=\"note\">" + HtmlEscape(note) + "</p>\n";
     if (!page.TieNotes.empty()) {
@@ -202,12 +222,14 @@ double ShownDate(const TMatchRec& rec, const CountedMatch& c) {
 void Matches(std::string& out, const Division& div, const HtmlExport& page, bool played) {
     const bool states = !div.States.NoneSet();
     const MatchCounter counter(div);
-    out += played ? "<h2>Match Results</h2>\n" : "<h2>Match Fixtures</h2>\n";
-    out +=
-        "<div class=\"scroll\"><table>\n<thead><tr><th>Date</th><th>Home-Team</th>"
-        "<th>Away-Team</th>";
-    if (played) out += "<th>For</th><th>Against</th>";
-    if (states) out += "<th>State</th>";
+    out += "<h2>" +
+           HtmlEscape(played ? Texts::translate("ExportPage", "Match Results")
+                             : Texts::translate("ExportPage", "Match Fixtures")) +
+           "</h2>\n<div class=\"scroll\"><table>\n<thead><tr>" + MatchHeadings();
+    if (played)
+        out += Cell("th", HtmlEscape(Texts::translate("ExportPage", "For"))) +
+               Cell("th", HtmlEscape(Texts::translate("ExportPage", "Against")));
+    if (states) out += Cell("th", HtmlEscape(Texts::translate("ExportPage", "State")));
     out += "</tr></thead>\n<tbody>\n";
     std::vector<int> matches;
     for (int m = 1; m <= div.MatchCount(); ++m) {
@@ -243,8 +265,10 @@ void Matches(std::string& out, const Division& div, const HtmlExport& page, bool
 
 // Every change of the division, oldest first, as tablewick-cli history lists them.
 void History(std::string& out, const Division& div) {
-    out += "<h2>Change History</h2>\n<div class=\"scroll\"><table>\n<thead><tr>";
-    for (const char* column : HistoryColumns) out += Cell("th", column);
+    out += "<h2>" + HtmlEscape(Texts::translate("ExportPage", "Change History")) +
+           "</h2>\n<div class=\"scroll\"><table>\n<thead><tr>";
+    for (size_t c = 0; c < HistoryColumns.size(); ++c)
+        out += Cell("th", HtmlEscape(HistoryColumnTitle(c)));
     out += "</tr></thead>\n<tbody>\n";
     for (const HistoryRow& row : HistoryRows(div.History)) {
         out += "<tr>";
@@ -260,10 +284,9 @@ void FixturesByRound(std::string& out, const Division& div, const HtmlExport& pa
     const bool states = !div.States.NoneSet();
     const MatchCounter counter(div);
     const std::string columns = states ? "4" : "3";
-    out +=
-        "<h2>Match Fixtures</h2>\n<div class=\"scroll\"><table class=\"rounds\">\n<thead><tr>"
-        "<th>Date</th><th>Home-Team</th><th>Away-Team</th>";
-    if (states) out += "<th>State</th>";
+    out += "<h2>" + HtmlEscape(Texts::translate("ExportPage", "Match Fixtures")) +
+           "</h2>\n<div class=\"scroll\"><table class=\"rounds\">\n<thead><tr>" + MatchHeadings();
+    if (states) out += Cell("th", HtmlEscape(Texts::translate("ExportPage", "State")));
     out += "</tr></thead>\n";
     int round = -1;
     for (int m : CalendarOrder(div)) {
@@ -276,7 +299,9 @@ void FixturesByRound(std::string& out, const Division& div, const HtmlExport& pa
             if (round >= 0) out += "</tbody>\n";
             round = planned.Round;
             out += "<tbody><tr><th colspan=\"" + columns + "\">" +
-                   (round != 0 ? "Round " + std::to_string(round) : std::string("No round")) +
+                   HtmlEscape(round != 0 ? Texts::Fill(Texts::translate("ExportPage", "Round %1"),
+                                                       {std::to_string(round)})
+                                         : Texts::translate("ExportPage", "No round")) +
                    "</th></tr>\n";
         }
         std::string when = Time(planned.Date);
@@ -330,11 +355,12 @@ std::string CssColour(TColor colour) {
 
 std::string ExportHtml(const Division& div, const HtmlExport& page) {
     const std::string name = HtmlEscape(div.TableNameUtf8());
-    std::string out =
-        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\" />\n"
-        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\" />\n"
-        "<title>" +
-        name + "</title>\n" + Style(page.Colours) + "</head>\n<body>\n<h1>" + name + "</h1>\n";
+    std::string out = "<!DOCTYPE html>\n<html lang=\"" + CurrentTextLanguage() +
+                      "\">\n<head>\n<meta charset=\"utf-8\" />\n"
+                      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\" />\n"
+                      "<title>" +
+                      name + "</title>\n" + Style(page.Colours) + "</head>\n<body>\n<h1>" + name +
+                      "</h1>\n";
     const ExportWhat what = page.What;
     if (what == ExportWhat::Standings || what == ExportWhat::All) Standings(out, div, page);
     if (what == ExportWhat::Results || what == ExportWhat::All) Matches(out, div, page, true);
@@ -346,6 +372,9 @@ std::string ExportHtml(const Division& div, const HtmlExport& page) {
     }
     if (what == ExportWhat::Standings || what == ExportWhat::All) AdjustmentsBlock(out, div, page);
     if (what == ExportWhat::History) History(out, div);
-    out += "<p class=\"made\">Page made on " + Time(page.MadeOn) + "</p>\n</body>\n</html>\n";
+    out += "<p class=\"made\">" +
+           Texts::Fill(HtmlEscape(Texts::translate("ExportPage", "Page made on %1")),
+                       {Time(page.MadeOn)}) +
+           "</p>\n</body>\n</html>\n";
     return out;
 }

@@ -59,13 +59,21 @@ std::string CsvField(const std::string& utf8) {
 
 std::string AdjustmentText(const TAdjustment& a) {
     // A minus sign, not a hyphen, as print sets it.
-    std::string text =
+    const std::string points =
         a.Points < 0 ? "\u2212" + std::to_string(-a.Points) : "+" + std::to_string(a.Points);
-    text += " pts";
-    if (a.Date != 0) text += ", " + DayToText(a.Date);
-    const std::string reason = a.Reason.str();
-    if (!reason.empty()) text += ": " + Cp1252ToUtf8(reason);
-    return text;
+    const std::string reason = Cp1252ToUtf8(a.Reason.str());
+    if (a.Date == 0)
+        return reason.empty()
+                   ? Texts::Fill(Texts::translate("Export", "%1 pts"), {points})
+                   : Texts::Fill(Texts::translate("Export", "%1 pts: %2"), {points, reason});
+    const std::string date = DayToText(a.Date);
+    return reason.empty()
+               ? Texts::Fill(Texts::translate("Export", "%1 pts, %2"), {points, date})
+               : Texts::Fill(Texts::translate("Export", "%1 pts, %2: %3"), {points, date, reason});
+}
+
+std::string PointsAdjustedNoteText() {
+    return Texts::translate("Export", PointsAdjustedNote);
 }
 
 std::string AdjustmentLines(const Division& div, const std::vector<TAdjustment>& adjustments,
@@ -83,6 +91,7 @@ std::string AdjustmentLines(const Division& div, const std::vector<TAdjustment>&
 std::string ExportText(const Division& div, const std::vector<std::vector<std::string>>& gridRows,
                        ExportWhat what, const ExportRange& range,
                        const std::vector<TAdjustment>& adjustments) {
+    const TextLanguage english("en");
     std::string out;
     AppendLine(out, {div.TableNameUtf8()});
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "core/division/translate.h"
 #include "core/export/exporttext.h"
 
 std::string HistoryWhen(std::int64_t when) {
@@ -17,20 +18,26 @@ std::string HistoryWhen(std::int64_t when) {
 
 HistoryRow HistoryEntryRow(const THistoryEntry& entry) {
     std::string what = HistoryText(entry.What);
-    if (entry.Undone) what += " (undone)";
-    return {HistoryWhen(entry.When), HistoryWhereText(entry.Where), what, HistoryText(entry.Old),
-            HistoryText(entry.New)};
+    if (entry.Undone) what = Texts::Fill(Texts::translate("History", "%1 (undone)"), {what});
+    return {HistoryWhen(entry.When), Texts::translate("History", HistoryWhereText(entry.Where)),
+            what, HistoryText(entry.Old), HistoryText(entry.New)};
 }
 
 std::vector<HistoryRow> HistoryRows(const THistory& history) {
     std::vector<HistoryRow> rows;
     rows.reserve(history.Entries.size() + 1);
-    if (history.Dropped > 0) rows.push_back({"", "", HistoryDroppedNote, "", ""});
+    if (history.Dropped > 0)
+        rows.push_back({"", "", Texts::translate("History", HistoryDroppedNote), "", ""});
     for (const THistoryEntry& entry : history.Entries) rows.push_back(HistoryEntryRow(entry));
     return rows;
 }
 
+std::string HistoryColumnTitle(size_t c) {
+    return Texts::translate("History", HistoryColumns[c]);
+}
+
 std::string HistoryLines(const THistory& history, std::string_view lineEnd) {
+    const TextLanguage english("en");
     std::string out;
     auto line = [&](const auto& fields) {
         bool first = true;

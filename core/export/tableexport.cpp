@@ -1,6 +1,7 @@
 #include "core/export/tableexport.h"
 
 #include "core/division/text.h"
+#include "core/division/translate.h"
 #include "core/engine/explain.h"
 #include "core/export/exporthtml.h"
 #include "core/table/shownrows.h"
@@ -10,6 +11,7 @@ std::vector<std::vector<std::string>> ExportRows(const Division& div, const Tabl
 }
 
 std::string ExportCsv(const Division& div, const TableExport& e) {
+    const TextLanguage english("en");
     return ExportText(div, ExportRows(div, e), e.What, e.Range, CountedAdjustments(div, e.Table));
 }
 

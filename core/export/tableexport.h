@@ -25,7 +25,7 @@ struct TableExport {
 // tablewick-cli writes them.
 std::vector<std::vector<std::string>> ExportRows(const Division& div, const TableExport& e);
 
-// The comma-delimited file, UTF-8 with CR LF line ends.
+// The comma-delimited file, UTF-8 with CR LF line ends, in English whatever the program speaks.
 std::string ExportCsv(const Division& div, const TableExport& e);
 
 // The notes of the page: one for each pair of neighbours level on points, why they stand as
@@ -33,6 +33,7 @@ std::string ExportCsv(const Division& div, const TableExport& e);
 std::vector<std::string> TieNotes(const Division& div, const TableExport& e);
 
 // The HTML page in the place colours of settings, made on the day madeOn, with the tie notes
-// under the table.
+// under the table; in the language of the texts (core/division/translate.h), which its lang
+// attribute names.
 std::string ExportPage(const Division& div, const TableExport& e, const Settings& colours,
                        double madeOn);

@@ -163,7 +163,7 @@ Outcome ReadSourceFile(const std::string& path, std::string& bytes) {
     if (::fstat(fd, &st) != 0) {
         outcome = Outcome::Failure(IoErrorText(errno));
     } else if (!S_ISREG(st.st_mode)) {
-        outcome = Outcome::Failure(FileAccessDeniedText);
+        outcome = Outcome::Failure(IoText(FileAccessDeniedText));
     } else {
         char buffer[65536];
         while (true) {

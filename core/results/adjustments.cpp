@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/division/text.h"
+#include "core/division/translate.h"
 #include "core/engine/standings.h"
 
 namespace {
@@ -22,14 +23,17 @@ Outcome CheckRange(const Division& div, const TAdjustment& added, std::size_t re
     const long long most = static_cast<long long>(div.Header.PointsForWin) * GamesPerTeam(div);
     if (most + awards <= HighestTablePoints && deductions >= LowestTablePoints)
         return Outcome::Success();
-    return Outcome::Failure("The adjustments of " + div.TeamNameUtf8(added.Team) +
-                            " would take its points beyond what the table can show (" +
-                            std::to_string(LowestTablePoints) + " to " +
-                            std::to_string(HighestTablePoints) + ")");
+    return Outcome::Failure(
+        Texts::Fill(Texts::translate("Results",
+                                     "The adjustments of %1 would take its points beyond what the "
+                                     "table can show (%2 to %3)"),
+                    {div.TeamNameUtf8(added.Team), std::to_string(LowestTablePoints),
+                     std::to_string(HighestTablePoints)}));
 }
 
 Outcome Invalid() {
-    return Outcome::Failure("The adjustment is not one a division can hold");
+    return Outcome::Failure(
+        Texts::translate("Results", "The adjustment is not one a division can hold"));
 }
 
 }  // namespace

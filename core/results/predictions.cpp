@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/division/dates.h"
+#include "core/division/translate.h"
 #include "core/engine/counted.h"
 #include "core/results/resultentry.h"
 
@@ -30,9 +31,9 @@ std::vector<int> PredictOrder(const Division& div, PredictSort order) {
 }
 
 std::string PredictCountText(int count) {
-    if (count <= 0) return "All games have been played";
-    if (count == 1) return "Remaining Game";
-    return "Remaining " + std::to_string(count) + " Games";
+    if (count <= 0) return Texts::translate("Results", "All games have been played");
+    if (count == 1) return Texts::translate("Results", "Remaining Game");
+    return Texts::Fill(Texts::translate("Results", "Remaining %1 Games"), {std::to_string(count)});
 }
 
 std::array<std::string, 5> PredictRow(const Division& div, int match) {

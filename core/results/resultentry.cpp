@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/division/translate.h"
 #include "core/engine/counted.h"
 
 namespace {
@@ -115,8 +116,9 @@ Outcome RecordMatchday(Division& div, const std::vector<MatchdayScore>& scores, 
     for (const MatchdayScore& s : scores) {
         if (s.Match < 1 || s.Match > div.MatchCount() || !open(s.Match) ||
             seen[static_cast<size_t>(s.Match)])
-            return Outcome::Failure("Match " + std::to_string(s.Match) +
-                                    " is not a match still to be played.");
+            return Outcome::Failure(Texts::Fill(
+                Texts::translate("Results", "Match %1 is not a match still to be played."),
+                {std::to_string(s.Match)}));
         seen[static_cast<size_t>(s.Match)] = true;
     }
     for (const MatchdayScore& s : scores)
@@ -126,8 +128,8 @@ Outcome RecordMatchday(Division& div, const std::vector<MatchdayScore>& scores, 
 }
 
 std::string PredictedResultText(const TMatchRec& match) {
-    return "Predicted result for this match: " + std::to_string(match.HomeGoals) + "-" +
-           std::to_string(match.AwayGoals);
+    return Texts::Fill(Texts::translate("Results", "Predicted result for this match: %1"),
+                       {std::to_string(match.HomeGoals) + "-" + std::to_string(match.AwayGoals)});
 }
 
 int ReadScore(std::string_view text) {

@@ -319,7 +319,7 @@ Outcome WriteSettings(const std::string& iniPath, const Settings& settings) {
     std::string text;
     // What cannot be read cannot be kept: such a file is left as it is.
     if (!ReadWhole(iniPath, text) && errno != ENOENT) {
-        if (errno == EISDIR) return failure(TargetIsFolderText);
+        if (errno == EISDIR) return failure(IoText(TargetIsFolderText));
         return failure(IoErrorText(errno));
     }
     if (Outcome o = WriteFileSafely(iniPath, EditSettingsText(text, settings)); !o)

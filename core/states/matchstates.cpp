@@ -4,6 +4,7 @@
 
 #include "core/division/dates.h"
 #include "core/division/text.h"
+#include "core/division/translate.h"
 #include "core/engine/counted.h"
 #include "core/results/resultentry.h"
 #include "core/results/takeback.h"
@@ -38,7 +39,9 @@ bool Erase(Division& div, int m) {
 
 Outcome CheckScore(int homeGoals, int awayGoals) {
     if (homeGoals < 0 || awayGoals < 0 || homeGoals > MaxScore || awayGoals > MaxScore)
-        return Outcome::Failure("A score takes 0 to " + std::to_string(MaxScore) + " goals a side");
+        return Outcome::Failure(
+            Texts::Fill(Texts::translate("States", "A score takes 0 to %1 goals a side"),
+                        {std::to_string(MaxScore)}));
     return Outcome::Success();
 }
 
@@ -68,25 +71,28 @@ bool SetPlayed(Division& div, int m, const MatchStateRequest& r) {
 
 Outcome CheckStateReason(const std::string& cp1252) {
     if (cp1252.size() > static_cast<size_t>(StateReasonCapacity))
-        return Outcome::Failure("The reason is longer than " + std::to_string(StateReasonCapacity) +
-                                " characters");
-    if (HasControlCharacter(cp1252))
         return Outcome::Failure(
-            "The reason holds a control character (a tab, a line break, an escape)");
+            Texts::Fill(Texts::translate("States", "The reason is longer than %1 characters"),
+                        {std::to_string(StateReasonCapacity)}));
+    if (HasControlCharacter(cp1252))
+        return Outcome::Failure(Texts::translate(
+            "States", "The reason holds a control character (a tab, a line break, an escape)"));
     return Outcome::Success();
 }
 
 Outcome SetMatchState(Division& div, int m, const MatchStateRequest& r, bool* changed) {
     if (changed) *changed = false;
     if (m < 1 || m > div.MatchCount())
-        return Outcome::Failure("There is no match " + std::to_string(m) + " (the division has " +
-                                std::to_string(div.MatchCount()) + ")");
+        return Outcome::Failure(
+            Texts::Fill(Texts::translate("States", "There is no match %1 (the division has %2)"),
+                        {std::to_string(m), std::to_string(div.MatchCount())}));
     if (Outcome o = CheckStateReason(r.Reason); !o) return o;
     const CountedMatch now = MatchCounter(div).At(m);
     if (now.Withdrawal)
-        return Outcome::Failure(MatchTitle(div, m) + " follows the withdrawal of " +
-                                div.TeamNameUtf8(now.Withdrawal->Team) +
-                                ": undo the withdrawal to change it");
+        return Outcome::Failure(Texts::Fill(
+            Texts::translate("States",
+                             "%1 follows the withdrawal of %2: undo the withdrawal to change it"),
+            {MatchTitle(div, m), div.TeamNameUtf8(now.Withdrawal->Team)}));
     if (r.WithScore)
         if (Outcome o = CheckScore(r.HomeGoals, r.AwayGoals); !o) return o;
 
@@ -103,11 +109,11 @@ Outcome SetMatchState(Division& div, int m, const MatchStateRequest& r, bool* ch
         case MatchState::AwardedAway: {
             const bool home = r.State == MatchState::AwardedHome;
             if (r.WithScore && (home ? r.HomeGoals <= r.AwayGoals : r.AwayGoals <= r.HomeGoals))
-                return Outcome::Failure(
-                    "A match awarded to " +
-                    div.TeamNameUtf8(home ? div.Match(m).HomeTeam : div.Match(m).AwayTeam) +
-                    " takes a score it wins, not " + std::to_string(r.HomeGoals) + "-" +
-                    std::to_string(r.AwayGoals));
+                return Outcome::Failure(Texts::Fill(
+                    Texts::translate("States",
+                                     "A match awarded to %1 takes a score it wins, not %2"),
+                    {div.TeamNameUtf8(home ? div.Match(m).HomeTeam : div.Match(m).AwayTeam),
+                     std::to_string(r.HomeGoals) + "-" + std::to_string(r.AwayGoals)}));
             entry.WithScore = r.WithScore;
             entry.HomeGoals = static_cast<std::uint8_t>(r.WithScore ? r.HomeGoals : 0);
             entry.AwayGoals = static_cast<std::uint8_t>(r.WithScore ? r.AwayGoals : 0);
@@ -120,9 +126,10 @@ Outcome SetMatchState(Division& div, int m, const MatchStateRequest& r, bool* ch
             break;
         case MatchState::Postponed: {
             if (!now.StillToPlay())
-                return Outcome::Failure(MatchTitle(div, m) +
-                                        " cannot be postponed: it is not a match still to be "
-                                        "played");
+                return Outcome::Failure(Texts::Fill(
+                    Texts::translate(
+                        "States", "%1 cannot be postponed: it is not a match still to be played"),
+                    {MatchTitle(div, m)}));
             const TMatchState* before = div.States.OfMatch(m);
             if (before && before->State == MatchState::Postponed) {
                 entry.OriginalDate = before->OriginalDate;

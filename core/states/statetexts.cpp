@@ -2,6 +2,7 @@
 
 #include "core/division/dates.h"
 #include "core/division/text.h"
+#include "core/division/translate.h"
 
 namespace {
 
@@ -11,8 +12,8 @@ std::string Name(const Division& div, int team) {
 
 std::string WithReason(std::string text, const ShortString<StateReasonCapacity>& reason) {
     const std::string r = reason.str();
-    if (!r.empty()) text += ": " + Cp1252ToUtf8(r);
-    return text;
+    if (r.empty()) return text;
+    return Texts::Fill(Texts::translate("MatchState", "%1: %2"), {text, Cp1252ToUtf8(r)});
 }
 
 constexpr struct {
@@ -35,7 +36,8 @@ constexpr StateMark LegendOrder[] = {StateMark::Awarded, StateMark::Void, StateM
 
 std::string MatchTitle(const Division& div, int m) {
     const TMatchRec& rec = div.Match(m);
-    return Name(div, rec.HomeTeam) + " v " + Name(div, rec.AwayTeam);
+    return Texts::Fill(Texts::translate("MatchState", "%1 v %2"),
+                       {Name(div, rec.HomeTeam), Name(div, rec.AwayTeam)});
 }
 
 std::string MatchStateText(const Division& div, int m, const CountedMatch& c) {
@@ -44,26 +46,36 @@ std::string MatchStateText(const Division& div, int m, const CountedMatch& c) {
     const TMatchState* s = c.State;
     switch (c.Mark) {
         case StateMark::Awarded: {
-            std::string text =
-                "awarded to " + Name(div, c.Outcome == HomeWin ? rec.HomeTeam : rec.AwayTeam);
-            if (w) return text + ": " + Name(div, w->Team) + " withdrew";
-            text += s->WithScore
-                        ? ", " + std::to_string(s->HomeGoals) + "-" + std::to_string(s->AwayGoals)
-                        : " without goals";
+            const std::string to = Name(div, c.Outcome == HomeWin ? rec.HomeTeam : rec.AwayTeam);
+            if (w)
+                return Texts::Fill(Texts::translate("MatchState", "awarded to %1: %2 withdrew"),
+                                   {to, Name(div, w->Team)});
+            const std::string text =
+                s->WithScore
+                    ? Texts::Fill(
+                          Texts::translate("MatchState", "awarded to %1, %2"),
+                          {to, std::to_string(s->HomeGoals) + "-" + std::to_string(s->AwayGoals)})
+                    : Texts::Fill(Texts::translate("MatchState", "awarded to %1 without goals"),
+                                  {to});
             return WithReason(text, s->Reason);
         }
         case StateMark::Void:
-            if (!s) return "void: both teams withdrew";
-            return WithReason("void", s->Reason);
+            if (!s) return Texts::translate("MatchState", "void: both teams withdrew");
+            return WithReason(Texts::translate("MatchState", "void"), s->Reason);
         case StateMark::Abandoned:
-            return WithReason("abandoned, to be replayed", s->Reason);
+            return WithReason(Texts::translate("MatchState", "abandoned, to be replayed"),
+                              s->Reason);
         case StateMark::Postponed: {
-            std::string text = "postponed";
-            if (s->OriginalDate != 0) text += " from " + DayToText(s->OriginalDate);
+            const std::string text =
+                s->OriginalDate != 0
+                    ? Texts::Fill(Texts::translate("MatchState", "postponed from %1"),
+                                  {DayToText(s->OriginalDate)})
+                    : Texts::translate("MatchState", "postponed");
             return WithReason(text, s->Reason);
         }
         case StateMark::Expunged:
-            return "expunged with " + Name(div, w->Team);
+            return Texts::Fill(Texts::translate("MatchState", "expunged with %1"),
+                               {Name(div, w->Team)});
         case StateMark::None:
             break;
     }
@@ -71,22 +83,35 @@ std::string MatchStateText(const Division& div, int m, const CountedMatch& c) {
 }
 
 std::string WithdrawalText(const Division& div, const TTeamState& w) {
-    std::string text = Name(div, w.Team) + " withdrew";
-    if (w.Date != 0) text += " on " + DayToText(w.Date);
+    const bool dated = w.Date != 0;
+    const char* pattern = "";
     switch (w.Kind) {
         case WithdrawalKind::Expunged:
-            text += ": record expunged";
+            pattern = dated ? QT_TRANSLATE_NOOP("MatchState", "%1 withdrew on %2: record expunged")
+                            : QT_TRANSLATE_NOOP("MatchState", "%1 withdrew: record expunged");
             break;
         case WithdrawalKind::ExpungedLeftOut:
-            text += ": record expunged, left out of the table";
+            pattern = dated ? QT_TRANSLATE_NOOP("MatchState",
+                                                "%1 withdrew on %2: record expunged, left out of "
+                                                "the table")
+                            : QT_TRANSLATE_NOOP("MatchState",
+                                                "%1 withdrew: record expunged, left out of the "
+                                                "table");
             break;
         case WithdrawalKind::RecordStands:
-            text += ": record stands, its remaining matches awarded to the opponents";
+            pattern = dated ? QT_TRANSLATE_NOOP("MatchState",
+                                                "%1 withdrew on %2: record stands, its remaining "
+                                                "matches awarded to the opponents")
+                            : QT_TRANSLATE_NOOP("MatchState",
+                                                "%1 withdrew: record stands, its remaining "
+                                                "matches awarded to the opponents");
             break;
     }
+    const std::string text = Texts::Fill(Texts::translate("MatchState", pattern),
+                                         {Name(div, w.Team), dated ? DayToText(w.Date) : ""});
     const std::string reason = w.Reason.str();
-    if (!reason.empty()) text += " (" + Cp1252ToUtf8(reason) + ")";
-    return text;
+    if (reason.empty()) return text;
+    return Texts::Fill(Texts::translate("MatchState", "%1 (%2)"), {text, Cp1252ToUtf8(reason)});
 }
 
 const char* MatchStateName(MatchState state) {
@@ -113,11 +138,25 @@ std::vector<std::string> TableStateNotes(const Division& div, const LeagueTable&
         const CountedMatch c = counter.At(m);
         if (c.How == Counting::Awarded && c.Date <= table.CutOff) ++awarded;
     }
-    if (awarded > 0)
-        notes.push_back(std::to_string(awarded) +
-                        (awarded == 1 ? " awarded match counts" : " awarded matches count") +
-                        " as a win for one side and a defeat for the other" +
-                        (div.States.AwardedInHeadToHead ? "" : ", in no head-to-head table"));
+    if (awarded > 0) {
+        const bool h2h = div.States.AwardedInHeadToHead;
+        const char* pattern =
+            awarded == 1
+                ? h2h ? QT_TRANSLATE_NOOP("MatchState",
+                                          "%1 awarded match counts as a win for one side and a "
+                                          "defeat for the other")
+                      : QT_TRANSLATE_NOOP("MatchState",
+                                          "%1 awarded match counts as a win for one side and a "
+                                          "defeat for the other, in no head-to-head table")
+            : h2h ? QT_TRANSLATE_NOOP("MatchState",
+                                      "%1 awarded matches count as a win for one side and a "
+                                      "defeat for the other")
+                  : QT_TRANSLATE_NOOP("MatchState",
+                                      "%1 awarded matches count as a win for one side and a "
+                                      "defeat for the other, in no head-to-head table");
+        notes.push_back(
+            Texts::Fill(Texts::translate("MatchState", pattern), {std::to_string(awarded)}));
+    }
     return notes;
 }
 

@@ -1,5 +1,6 @@
 // What the states say wherever they are shown: a match's state, a withdrawal, the notes under a
-// table and the legend of the marks in a list of matches. Texts are UTF-8.
+// table and the legend of the marks in a list of matches. Texts are UTF-8, in the language of
+// the texts (core/division/translate.h), but for tablewick-cli's own names and cells.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/division/division.h"
+#include "core/division/translate.h"
 #include "core/engine/counted.h"
 #include "core/engine/standings.h"
 
@@ -30,8 +32,8 @@ std::string WithdrawalText(const Division& div, const TTeamState& w);
 const char* MatchStateName(MatchState state);
 std::optional<MatchState> MatchStateFromName(std::string_view name);
 
-// What follows a withdrawn team's name in a table's rows.
-inline constexpr char WithdrawnMark[] = "withdrawn";
+// What follows a withdrawn team's name in a table's rows (translated where shown).
+inline constexpr char WithdrawnMark[] = QT_TRANSLATE_NOOP("MatchState", "withdrawn");
 
 // The notes under a table: each withdrawal in effect on its cut-off, then how many awarded
 // matches it counts. None without states.

@@ -4,6 +4,7 @@
 
 #include "core/division/dates.h"
 #include "core/division/text.h"
+#include "core/division/translate.h"
 #include "core/engine/counted.h"
 #include "core/states/matchstates.h"
 
@@ -31,11 +32,15 @@ bool Decides(const Division& div, const TTeamState& w, int other) {
 Outcome Withdraw(Division& div, int team, const WithdrawalRequest& r, bool* changed) {
     if (changed) *changed = false;
     if (team < 1 || team > div.TeamCount())
-        return Outcome::Failure("There is no team " + std::to_string(team) + " (the division has " +
-                                std::to_string(div.TeamCount()) + ")");
+        return Outcome::Failure(
+            Texts::Fill(Texts::translate("States", "There is no team %1 (the division has %2)"),
+                        {std::to_string(team), std::to_string(div.TeamCount())}));
     if (div.States.OfTeam(team))
-        return Outcome::Failure(Name(div, team) + " has withdrawn already");
-    if (!IsDayOrNone(r.Date)) return Outcome::Failure("The withdrawal's date is not a valid date");
+        return Outcome::Failure(
+            Texts::Fill(Texts::translate("States", "%1 has withdrawn already"), {Name(div, team)}));
+    if (!IsDayOrNone(r.Date))
+        return Outcome::Failure(
+            Texts::translate("States", "The withdrawal's date is not a valid date"));
     if (Outcome o = CheckStateReason(r.Reason); !o) return o;
 
     TTeamState w;
@@ -65,11 +70,11 @@ Outcome UndoWithdrawal(Division& div, int team, bool* changed) {
     if (it == teams.end()) return Outcome::Success();
     for (auto later = it + 1; later != teams.end(); ++later)
         if (Decides(div, *it, later->Team))
-            return Outcome::Failure("The withdrawal of " + Name(div, team) +
-                                    " cannot be undone while " + Name(div, later->Team) +
-                                    ", which withdrew after it, is withdrawn: undo the "
-                                    "withdrawal of " +
-                                    Name(div, later->Team) + " first");
+            return Outcome::Failure(Texts::Fill(
+                Texts::translate("States",
+                                 "The withdrawal of %1 cannot be undone while %2, which withdrew "
+                                 "after it, is withdrawn: undo the withdrawal of %2 first"),
+                {Name(div, team), Name(div, later->Team)}));
     teams.erase(it);
     div.TableChanged = true;
     if (changed) *changed = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/division/dates.h"
+#include "core/division/translate.h"
 #include "core/engine/counted.h"
 
 namespace {
@@ -70,8 +71,9 @@ DivisionStatsResult ComputeDivisionStats(const Division& div) {
 std::string ScoreLine(const Division& div, int m) {
     const TMatchRec& rec = div.Match(m);
     return DayToText(rec.MatchDate) + "   " + std::to_string(rec.HomeGoals) + "-" +
-           std::to_string(rec.AwayGoals) + " " + div.TeamNameUtf8(rec.HomeTeam) + " v " +
-           div.TeamNameUtf8(rec.AwayTeam);
+           std::to_string(rec.AwayGoals) + " " +
+           Texts::Fill(Texts::translate("Stats", "%1 v %2"),
+                       {div.TeamNameUtf8(rec.HomeTeam), div.TeamNameUtf8(rec.AwayTeam)});
 }
 
 std::string AverageText(int goals, int games, const std::string& decimalSeparator) {

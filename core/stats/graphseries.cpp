@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/division/dates.h"
+#include "core/division/translate.h"
 #include "core/engine/counted.h"
 
 std::vector<SeriesGame> TeamSeries(const Division& div, int team) {
@@ -120,26 +121,33 @@ std::vector<int> PositionSeries(const Division& div, int team, const std::vector
     return positions;
 }
 
+std::string ResultTitle(size_t r) {
+    return Texts::translate("Graph", ResultName[r]);
+}
+
 std::string PositionText(int position, int teamCount) {
-    if (position == 1) return "Top";
-    if (position == teamCount) return "Bottom";
-    const char* suffix = "th";
+    if (position == 1) return Texts::translate("Graph", "Top");
+    if (position == teamCount) return Texts::translate("Graph", "Bottom");
+    const char* pattern = QT_TRANSLATE_NOOP("Graph", "%1th");
     if (position == 1 || position == 21)
-        suffix = "st";
+        pattern = QT_TRANSLATE_NOOP("Graph", "%1st");
     else if (position == 2 || position == 22)
-        suffix = "nd";
+        pattern = QT_TRANSLATE_NOOP("Graph", "%1nd");
     else if (position == 3 || position == 23)
-        suffix = "rd";
-    return std::to_string(position) + suffix;
+        pattern = QT_TRANSLATE_NOOP("Graph", "%1rd");
+    return Texts::Fill(Texts::translate("Graph", pattern), {std::to_string(position)});
 }
 
 std::string ReadoutText(const Division& div, int match, int total, int position) {
     const TMatchRec& rec = div.Match(match);
     const std::array<std::string, 5> cells = GameRowCells(div, match);
     // The readout says what a mark means: "awarded".
-    const char* meaning = StateMarkMeaning(MatchCounter(div).At(match).Mark);
+    const std::string meaning = StateMarkMeaningText(MatchCounter(div).At(match).Mark);
+    const std::string points = Texts::Fill(
+        total == 1 ? Texts::translate("Graph", "%1pt") : Texts::translate("Graph", "%1pts"),
+        {std::to_string(total)});
     return " " + cells[0] + " " + div.TeamNameUtf8(rec.HomeTeam) + " " + cells[3] + " " +
            div.TeamNameUtf8(rec.AwayTeam) + " " + cells[4] +
-           (*meaning ? std::string(" ") + meaning : "") + " (" + std::to_string(total) +
-           (total == 1 ? "pt" : "pts") + " - " + PositionText(position, div.TeamCount()) + ") ";
+           (!meaning.empty() ? " " + meaning : "") + " (" + points + " - " +
+           PositionText(position, div.TeamCount()) + ") ";
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/division/division.h"
+#include "core/division/translate.h"
 #include "core/engine/standings.h"
 #include "core/settings/settings.h"
 #include "core/stats/teamstats.h"
@@ -26,7 +27,11 @@ inline constexpr int LineStyle = 1;
 
 // The fixed tables of results, indexed 1..3 for win, draw and loss: their legend names and
 // the SeriesColour slot of each (blue, green and red).
-inline constexpr std::array<const char*, 4> ResultName = {"", "Win", "Draw", "Loss"};
+inline constexpr std::array<const char*, 4> ResultName = {"", QT_TRANSLATE_NOOP("Graph", "Win"),
+                                                          QT_TRANSLATE_NOOP("Graph", "Draw"),
+                                                          QT_TRANSLATE_NOOP("Graph", "Loss")};
+// ResultName[r] in the language of the texts.
+std::string ResultTitle(size_t r);
 inline constexpr std::array<int, 4> ResultColourIndex = {0, 1, 4, 3};
 
 // Colours as red + 256 * green + 65536 * blue.

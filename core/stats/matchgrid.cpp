@@ -35,9 +35,9 @@ std::string GridCellText(const Division& div, int m) {
                 c.WithGoals ? std::to_string(c.HomeGoals) + "-" + std::to_string(c.AwayGoals)
                 : c.Outcome == HomeWin ? "W-L"
                                        : "L-W";
-            return score + " " + StateMarkText(c.Mark);
+            return score + " " + StateMarkTitle(c.Mark);
         }
         default:
-            return StateMarkText(c.Mark);
+            return StateMarkTitle(c.Mark);
     }
 }

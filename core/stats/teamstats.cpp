@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/division/dates.h"
+#include "core/division/translate.h"
 #include "core/engine/counted.h"
 
 namespace {
@@ -46,12 +47,26 @@ std::string FormText(const ShortString<FormGames>& form, std::uint16_t awarded) 
     std::string text;
     const std::string letters = form.str();
     for (size_t i = 0; i < letters.size(); ++i) {
-        if (awarded & (1u << i))
-            text += std::string("[") + letters[i] + "]";
-        else
-            text += letters[i];
+        const std::string letter = FormLetter(letters[i]);
+        text += awarded & (1u << i) ? "[" + letter + "]" : letter;
     }
     return text;
+}
+
+std::string FormLetter(char letter) {
+    switch (letter) {
+        case 'W':
+            return Texts::translate("Form", "W");
+        case 'D':
+            return Texts::translate("Form", "D");
+        case 'L':
+            return Texts::translate("Form", "L");
+    }
+    return std::string(1, letter);
+}
+
+std::string AwardedFormNoteText() {
+    return Texts::translate("Form", AwardedFormNote);
 }
 
 GameResult ResultFor(const TMatchRec& match, int team) {
@@ -198,7 +213,7 @@ std::array<std::string, 5> GameRowCells(const Division& div, int m) {
 }
 
 std::string GameMark(const Division& div, int m) {
-    return StateMarkText(MatchCounter(div).At(m).Mark);
+    return StateMarkTitle(MatchCounter(div).At(m).Mark);
 }
 
 PointsGraphLayout LayOutPointsGraph(const Division& div, int graphTeam, const TGameList& games,

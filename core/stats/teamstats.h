@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/division/division.h"
+#include "core/division/translate.h"
 #include "core/settings/settings.h"
 
 // A team of 24 meeting the others four times plays 92 games.
@@ -69,9 +70,14 @@ GameResult ResultFor(const TMatchRec& match, int team);
 // The result of match m for team as it counts (an awarded match is a win or a defeat).
 GameResult ResultFor(const Division& div, int m, int team);
 
-// A form as shown: its letters, each awarded one in brackets ("WD[W]L").
+// A form as shown: its letters, each awarded one in brackets ("WD[W]L"), in the language of
+// the texts.
 std::string FormText(const ShortString<FormGames>& form, std::uint16_t awarded);
-inline constexpr char AwardedFormNote[] = "[W], [L]: awarded";
+// The letter of a form's 'W', 'D' or 'L' as shown.
+std::string FormLetter(char letter);
+inline constexpr char AwardedFormNote[] = QT_TRANSLATE_NOOP("Form", "[W], [L]: awarded");
+// The note in the language of the texts.
+std::string AwardedFormNoteText();
 // League points of a result: PointsForWin for a win, 1 for a draw, 0 for a defeat.
 int GamePoints(const Division& div, GameResult result);
 // Blue for a win, green for a draw, red for a defeat (as TColor: 0x00BBGGRR); the graph's too.

@@ -14,7 +14,8 @@ std::vector<std::vector<std::string>> ShownTableRows(const Division& div, const 
     if (markWithdrawn)
         for (int r = 1; r < static_cast<int>(rows.size()); ++r)
             if (table.Withdrawn[table.TableOrder[static_cast<size_t>(r)]] != 0)
-                rows[static_cast<size_t>(r)][1] += std::string(" (") + WithdrawnMark + ")";
+                rows[static_cast<size_t>(r)][1] +=
+                    " (" + Texts::translate("MatchState", WithdrawnMark) + ")";
     for (int r = 1; r < static_cast<int>(rows.size()); ++r) {
         if (!RowNamesDecidedPlaces(table, decided, r)) continue;
         const std::uint8_t marks = decided->Marks[table.TableOrder[static_cast<size_t>(r)]];

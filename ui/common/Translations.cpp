@@ -5,6 +5,8 @@
 #include <QTranslator>
 #include <memory>
 
+#include "core/division/translate.h"
+
 namespace {
 
 std::unique_ptr<QTranslator>& Own() {
@@ -28,6 +30,7 @@ void Remove(std::unique_ptr<QTranslator>& translator) {
 bool InstallTranslations(const std::string& code) {
     Remove(Own());
     Remove(Qts());
+    SetProgramTextLanguage("en");
     if (code.empty() || code == "en") return true;
     const QString language = QString::fromStdString(code);
     // Qt's own texts from the system's Qt translations; without them Qt's stay in English.
@@ -41,5 +44,7 @@ bool InstallTranslations(const std::string& code) {
     if (!own->load(QStringLiteral(":/translations/tablewick_") + language)) return false;
     QCoreApplication::installTranslator(own.get());
     Own() = std::move(own);
+    // Core's texts, and the language its page names, follow.
+    SetProgramTextLanguage(code);
     return true;
 }

@@ -27,6 +27,7 @@
 #include "tests/support/builders.h"
 #include "tests/ui/support/divwindow_testutil.h"
 #include "ui/common/Forms.h"
+#include "ui/common/Translations.h"
 #include "ui/dialogs/DatePicker.h"
 #include "ui/dialogs/ExportDialog.h"
 #include "ui/division-window/DivisionWindow.h"
@@ -348,6 +349,31 @@ TEST_F(ExportChoiceTest, HtmlNameWritesTheWebPage) {
     }
     // Any other name keeps the comma-delimited text.
     EXPECT_EQ(Export(path, 0, d2, d4, {}, "page.htm").rfind("Test League\r\nPos,", 0), 0u);
+}
+
+// In the program's language the dialog writes the page tablewick-cli writes in it, and the
+// comma-delimited file stays English.
+TEST_F(ExportChoiceTest, TheGermanPageIsTheCommandLineToolsGermanPage) {
+    auto div = SixWithResults();
+    div->Header.OwnTeam = 3;
+    const std::string path = Save(*div);
+    const std::string csv = Export(path, 3, d2, d4);
+    struct English {
+        ~English() { InstallTranslations("en"); }
+    } restore;
+    ASSERT_TRUE(InstallTranslations("de"));
+    auto withoutFoot = [](std::string html) {
+        const size_t foot = html.find("<p class=\"made\">");
+        return foot == std::string::npos ? html : html.substr(0, foot);
+    };
+    const std::string written = Export(path, 3, d2, d4, {}, "page.html");
+    EXPECT_EQ(written.find("<html lang=\"de\">"), 16u) << written;
+    EXPECT_NE(written.find("<h2>Ergebnisse</h2>"), std::string::npos);
+    EXPECT_NE(written.find("<p class=\"made\">Seite erstellt am <time"), std::string::npos);
+    EXPECT_EQ(withoutFoot(written),
+              withoutFoot(CliExport(path, {"--format", "html", "--language", "de", "--from",
+                                           "2003-08-09", "--to", "2003-08-23"})));
+    EXPECT_EQ(Export(path, 3, d2, d4), csv);
 }
 
 // With a calendar the dialog offers its feeds, and a name ending in .ics or .json writes them;
