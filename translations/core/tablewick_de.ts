@@ -1059,7 +1059,7 @@ Ja ersetzt sie durch Ihre Liga, Nein speichert Ihre Liga unter einem anderen Nam
     </message>
     <message>
         <source>PP</source>
-        <translation>Max</translation>
+        <translation>MP</translation>
     </message>
 </context>
 <context>

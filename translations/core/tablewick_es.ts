@@ -1059,7 +1059,7 @@ Sí lo sustituye por tu liga, No guarda tu liga con otro nombre, Cancelar vuelve
     </message>
     <message>
         <source>PP</source>
-        <translation>Máx</translation>
+        <translation>PP</translation>
     </message>
 </context>
 <context>

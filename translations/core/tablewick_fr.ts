@@ -1059,7 +1059,7 @@ Oui le remplace par votre championnat, Non enregistre votre championnat sous un 
     </message>
     <message>
         <source>PP</source>
-        <translation>Max</translation>
+        <translation>PP</translation>
     </message>
 </context>
 <context>

@@ -1059,7 +1059,7 @@ Sì lo sostituisce con il tuo campionato, No salva il tuo campionato con un altr
     </message>
     <message>
         <source>PP</source>
-        <translation>Max</translation>
+        <translation>PP</translation>
     </message>
 </context>
 <context>
