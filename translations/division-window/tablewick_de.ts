@@ -191,6 +191,236 @@
     </message>
 </context>
 <context>
+    <name>TEnterResultsPage</name>
+    <message>
+        <source>To enter a set of results follow this procedure:</source>
+        <translation>So geben Sie mehrere Ergebnisse ein:</translation>
+    </message>
+    <message>
+        <source>1. Select the date of the matches by clicking the Calendar.</source>
+        <translation>1. Wählen Sie das Datum der Spiele mit dem Kalender.</translation>
+    </message>
+    <message>
+        <source>2. Select the home team in the first dropdown box.</source>
+        <translation>2. Wählen Sie die Heimmannschaft in der ersten Liste.</translation>
+    </message>
+    <message>
+        <source>3. Select the away team and enter the score</source>
+        <translation>3. Wählen Sie die Gastmannschaft und geben Sie das Ergebnis ein</translation>
+    </message>
+    <message>
+        <source>4. Click Update or press Enter.</source>
+        <translation>4. Klicken Sie auf Eintragen oder drücken Sie die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>5. Repeat steps 2 to 4 for all matches played on the same day.</source>
+        <translation>5. Wiederholen Sie die Schritte 2 bis 4 für alle Spiele desselben Tages.</translation>
+    </message>
+    <message>
+        <source>Date matches were played:</source>
+        <translation>Datum der Spiele:</translation>
+    </message>
+    <message>
+        <source>Set date of results to be entered</source>
+        <translation>Das Datum der einzugebenden Ergebnisse wählen</translation>
+    </message>
+    <message>
+        <source>Game:</source>
+        <translation>Spiel:</translation>
+    </message>
+    <message>
+        <source>vs</source>
+        <translation>gegen</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Ergebnis:</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Eintragen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Import results...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>Add the results of a season file</source>
+        <translation>Die Ergebnisse einer Saisondatei hinzufügen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Exit back to main form</source>
+        <translation>Zurück zum Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Record All</source>
+        <translation>Alle eintragen</translation>
+    </message>
+    <message>
+        <source>Record the scores typed for the matchday</source>
+        <translation>Die eingegebenen Ergebnisse des Spieltags eintragen</translation>
+    </message>
+    <message>
+        <source>Next Matchday</source>
+        <translation>Nächster Spieltag</translation>
+    </message>
+    <message>
+        <source>Go to the first date of the calendar with matches still to play</source>
+        <translation>Zum ersten Datum des Spielplans mit noch offenen Spielen</translation>
+    </message>
+    <message>
+        <source>All matches have been played !</source>
+        <translation>Alle Spiele sind gespielt!</translation>
+    </message>
+    <message>
+        <source>Give both scores of a match, or neither when it was not played</source>
+        <translation>Geben Sie die Tore beider Mannschaften an, oder keine, wenn das Spiel nicht stattfand</translation>
+    </message>
+    <message>
+        <source>1 result recorded</source>
+        <translation>1 Ergebnis eingetragen</translation>
+    </message>
+    <message>
+        <source>%1 results recorded</source>
+        <translation>%1 Ergebnisse eingetragen</translation>
+    </message>
+    <message>
+        <source>Result update in progress. Complete it or cancel</source>
+        <translation>Eine Ergebniseingabe läuft. Schließen Sie sie ab oder brechen Sie sie ab</translation>
+    </message>
+    <message>
+        <source>You have not selected both teams</source>
+        <translation>Sie haben nicht beide Mannschaften gewählt</translation>
+    </message>
+    <message>
+        <source>Input is invalid, please correct</source>
+        <translation>Die Eingabe ist ungültig, bitte korrigieren</translation>
+    </message>
+    <message>
+        <source>%1 Result recorded</source>
+        <translation>%1: Ergebnis eingetragen</translation>
+    </message>
+    <message>
+        <source>Result input canceled</source>
+        <translation>Ergebniseingabe abgebrochen</translation>
+    </message>
+    <message>
+        <source>Import Results</source>
+        <translation>Ergebnisse importieren</translation>
+    </message>
+    <message>
+        <source>Results imported: %1 new, %2 replaced</source>
+        <translation>Ergebnisse importiert: %1 neu, %2 ersetzt</translation>
+    </message>
+</context>
+<context>
+    <name>TFixturesPage</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Anstoß</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Heim</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Gast</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Regenerate...</source>
+        <translation>Neu erstellen...</translation>
+    </message>
+    <message>
+        <source>Re-date...</source>
+        <translation>Neu datieren...</translation>
+    </message>
+    <message>
+        <source>Give a stretch of rounds new dates</source>
+        <translation>Einer Reihe von Spieltagen neue Termine geben</translation>
+    </message>
+    <message>
+        <source>Move...</source>
+        <translation>Verlegen...</translation>
+    </message>
+    <message>
+        <source>Move the chosen match to another date</source>
+        <translation>Das gewählte Spiel auf ein anderes Datum verlegen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Exit back to main form</source>
+        <translation>Zurück zum Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Make...</source>
+        <translation>Erstellen...</translation>
+    </message>
+    <message>
+        <source>Draw the calendar again, keeping played rounds</source>
+        <translation>Den Spielplan neu auslosen, gespielte Spieltage bleiben</translation>
+    </message>
+    <message>
+        <source>Make the season calendar</source>
+        <translation>Den Spielplan der Saison erstellen</translation>
+    </message>
+    <message>
+        <source>This division has no calendar yet</source>
+        <translation>Diese Liga hat noch keinen Spielplan</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>%1. Spieltag</translation>
+    </message>
+    <message>
+        <source>No round</source>
+        <translation>Ohne Spieltag</translation>
+    </message>
+    <message>
+        <source>W-L</source>
+        <translation>S-N</translation>
+    </message>
+    <message>
+        <source>L-W</source>
+        <translation>N-S</translation>
+    </message>
+    <message>
+        <source>%1 rounds, %2 to %3</source>
+        <translation>%1 Spieltage, %2 bis %3</translation>
+    </message>
+    <message>
+        <source>The date of the round is not a date.</source>
+        <translation>Das Datum des Spieltags ist kein gültiges Datum.</translation>
+    </message>
+    <message>
+        <source>Give the new date, and the kick-off time as HH:MM or nothing</source>
+        <translation>Geben Sie das neue Datum an, und die Anstoßzeit als HH:MM oder nichts</translation>
+    </message>
+</context>
+<context>
     <name>THistoryTab</name>
     <message>
         <source>The changes since the division was opened can be undone and redone up to the one chosen; earlier changes (in grey) are shown only. Undone changes stay listed.</source>
@@ -219,6 +449,125 @@
     <message>
         <source>Print the change history</source>
         <translation>Den Änderungsverlauf drucken</translation>
+    </message>
+</context>
+<context>
+    <name>TLeagueTablePage</name>
+    <message>
+        <source>Home won</source>
+        <translation>Heim: Siege</translation>
+    </message>
+    <message>
+        <source>Home drawn</source>
+        <translation>Heim: Unentschieden</translation>
+    </message>
+    <message>
+        <source>Home lost</source>
+        <translation>Heim: Niederlagen</translation>
+    </message>
+    <message>
+        <source>Home for</source>
+        <translation>Heim: Tore</translation>
+    </message>
+    <message>
+        <source>Home against</source>
+        <translation>Heim: Gegentore</translation>
+    </message>
+    <message>
+        <source>Away won</source>
+        <translation>Auswärts: Siege</translation>
+    </message>
+    <message>
+        <source>Away drawn</source>
+        <translation>Auswärts: Unentschieden</translation>
+    </message>
+    <message>
+        <source>Away lost</source>
+        <translation>Auswärts: Niederlagen</translation>
+    </message>
+    <message>
+        <source>Away for</source>
+        <translation>Auswärts: Tore</translation>
+    </message>
+    <message>
+        <source>Away against</source>
+        <translation>Auswärts: Gegentore</translation>
+    </message>
+    <message>
+        <source>Double click to display team statistics</source>
+        <translation>Doppelklick zeigt die Mannschaftsstatistik</translation>
+    </message>
+    <message>
+        <source>Table Content</source>
+        <translation>Tabelleninhalt</translation>
+    </message>
+    <message>
+        <source>Played Games</source>
+        <translation>Gespielte Spiele</translation>
+    </message>
+    <message>
+        <source>Played+Predicted</source>
+        <translation>Gespielt+Getippt</translation>
+    </message>
+    <message>
+        <source>Game Selection</source>
+        <translation>Spielauswahl</translation>
+    </message>
+    <message>
+        <source>Home and Away</source>
+        <translation>Heim und Auswärts</translation>
+    </message>
+    <message>
+        <source>Home Only</source>
+        <translation>Nur Heim</translation>
+    </message>
+    <message>
+        <source>Away Only</source>
+        <translation>Nur Auswärts</translation>
+    </message>
+    <message>
+        <source>Include up to:</source>
+        <translation>Berücksichtigen bis:</translation>
+    </message>
+    <message>
+        <source>Set end date of included matches</source>
+        <translation>Enddatum der berücksichtigten Spiele wählen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Export table data to an ASCII file</source>
+        <translation>Die Tabellendaten in eine Textdatei exportieren</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Display matches played grid</source>
+        <translation>Die Übersicht der gespielten Begegnungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print league table</source>
+        <translation>Die Tabelle drucken</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Exit back to main form</source>
+        <translation>Zurück zum Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Decided by the results whatever the remaining games bring: C champions, P promoted, Q at least a play-off place, R relegated</source>
+        <translation>Durch die Ergebnisse entschieden, was die restlichen Spiele auch bringen: C Meister, P Aufsteiger, Q mindestens ein Relegationsplatz, R Absteiger</translation>
     </message>
 </context>
 <context>
@@ -386,6 +735,72 @@
     <message>
         <source>Undo the withdrawal of %1?</source>
         <translation>Den Rückzug von %1 aufheben?</translation>
+    </message>
+</context>
+<context>
+    <name>TMatchdayList</name>
+    <message>
+        <source>, home goals</source>
+        <translation>, Heimtore</translation>
+    </message>
+    <message>
+        <source>, away goals</source>
+        <translation>, Tore der Gäste</translation>
+    </message>
+</context>
+<context>
+    <name>TPredictResultsPage</name>
+    <message>
+        <source>TIP: To quickly set the date of all the matches played on the same day:</source>
+        <translation>HINWEIS: So geben Sie allen Spielen desselben Tages schnell ihr Datum:</translation>
+    </message>
+    <message>
+        <source>1. Select the first match and set it&apos;s date by clicking Set Date</source>
+        <translation>1. Wählen Sie das erste Spiel und klicken Sie auf Datum setzen</translation>
+    </message>
+    <message>
+        <source>2. Double Click all the other matches for the same date.</source>
+        <translation>2. Doppelklicken Sie alle anderen Spiele desselben Datums.</translation>
+    </message>
+    <message>
+        <source>Set Date</source>
+        <translation>Datum setzen</translation>
+    </message>
+    <message>
+        <source>Set Score</source>
+        <translation>Ergebnis tippen</translation>
+    </message>
+    <message>
+        <source>Sort By</source>
+        <translation>Sortieren nach</translation>
+    </message>
+    <message>
+        <source>Home Team</source>
+        <translation>Heimmannschaft</translation>
+    </message>
+    <message>
+        <source>Away Team</source>
+        <translation>Gastmannschaft</translation>
+    </message>
+    <message>
+        <source>Match Date</source>
+        <translation>Spieldatum</translation>
+    </message>
+    <message>
+        <source>Calendar Dates</source>
+        <translation>Spielplandaten</translation>
+    </message>
+    <message>
+        <source>Give every game still to play its date in the calendar</source>
+        <translation>Allen noch offenen Spielen ihr Datum aus dem Spielplan geben</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Exit back to main form</source>
+        <translation>Zurück zum Hauptfenster</translation>
     </message>
 </context>
 <context>
@@ -557,10 +972,48 @@
     </message>
 </context>
 <context>
+    <name>TfrmProcess</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Tablewick - %1</source>
+        <translation>Tablewick - %1</translation>
+    </message>
+    <message>
+        <source>Table is in old format. It will be updated when saved</source>
+        <translation>Die Tabelle hat ein altes Format. Sie wird beim Speichern aktualisiert</translation>
+    </message>
+    <message>
+        <source>Result update in progress. Complete it or cancel</source>
+        <translation>Eine Ergebniseingabe läuft. Schließen Sie sie ab oder brechen Sie sie ab</translation>
+    </message>
+    <message>
+        <source>Table data updated ! Do you want to save the changes?</source>
+        <translation>Die Tabellendaten wurden geändert! Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>League Division|*.div</source>
+        <translation>Liga|*.div</translation>
+    </message>
+</context>
+<context>
+    <name>pageparts</name>
+    <message>
+        <source>%1 v %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
     <name>statepages</name>
     <message>
         <source>A&amp;ward...</source>
-        <translation>&amp;Wertung...</translation>
+        <translation>&amp;Werten...</translation>
     </message>
     <message>
         <source>&amp;Void...</source>
@@ -568,7 +1021,7 @@
     </message>
     <message>
         <source>A&amp;bandon...</source>
-        <translation>A&amp;bbruch...</translation>
+        <translation>A&amp;bbrechen...</translation>
     </message>
     <message>
         <source>&amp;Postpone...</source>
@@ -577,6 +1030,18 @@
     <message>
         <source>C&amp;lear State</source>
         <translation>Status &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Void Match</source>
+        <translation>Spiel annullieren</translation>
+    </message>
+    <message>
+        <source>Abandon Match</source>
+        <translation>Spiel abbrechen</translation>
+    </message>
+    <message>
+        <source>Postpone Match</source>
+        <translation>Spiel verschieben</translation>
     </message>
 </context>
 </TS>

@@ -191,6 +191,236 @@
     </message>
 </context>
 <context>
+    <name>TEnterResultsPage</name>
+    <message>
+        <source>To enter a set of results follow this procedure:</source>
+        <translation>Para introducir varios resultados siga estos pasos:</translation>
+    </message>
+    <message>
+        <source>1. Select the date of the matches by clicking the Calendar.</source>
+        <translation>1. Elija la fecha de los partidos pulsando el calendario.</translation>
+    </message>
+    <message>
+        <source>2. Select the home team in the first dropdown box.</source>
+        <translation>2. Elija el equipo local en la primera lista.</translation>
+    </message>
+    <message>
+        <source>3. Select the away team and enter the score</source>
+        <translation>3. Elija el equipo visitante e introduzca el resultado</translation>
+    </message>
+    <message>
+        <source>4. Click Update or press Enter.</source>
+        <translation>4. Pulse Registrar o la tecla Intro.</translation>
+    </message>
+    <message>
+        <source>5. Repeat steps 2 to 4 for all matches played on the same day.</source>
+        <translation>5. Repita los pasos 2 a 4 para todos los partidos del mismo día.</translation>
+    </message>
+    <message>
+        <source>Date matches were played:</source>
+        <translation>Fecha de los partidos:</translation>
+    </message>
+    <message>
+        <source>Set date of results to be entered</source>
+        <translation>Fijar la fecha de los resultados a introducir</translation>
+    </message>
+    <message>
+        <source>Game:</source>
+        <translation>Partido:</translation>
+    </message>
+    <message>
+        <source>vs</source>
+        <translation>contra</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Resultado:</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Registrar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Import results...</source>
+        <translation>&amp;Importar...</translation>
+    </message>
+    <message>
+        <source>Add the results of a season file</source>
+        <translation>Añadir los resultados de un archivo de temporada</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Exit back to main form</source>
+        <translation>Volver a la ventana principal</translation>
+    </message>
+    <message>
+        <source>Record All</source>
+        <translation>Registrar todo</translation>
+    </message>
+    <message>
+        <source>Record the scores typed for the matchday</source>
+        <translation>Registrar los resultados escritos de la jornada</translation>
+    </message>
+    <message>
+        <source>Next Matchday</source>
+        <translation>Próxima jornada</translation>
+    </message>
+    <message>
+        <source>Go to the first date of the calendar with matches still to play</source>
+        <translation>Ir a la primera fecha del calendario con partidos por jugar</translation>
+    </message>
+    <message>
+        <source>All matches have been played !</source>
+        <translation>¡Se han jugado todos los partidos!</translation>
+    </message>
+    <message>
+        <source>Give both scores of a match, or neither when it was not played</source>
+        <translation>Indique los goles de los dos equipos, o ninguno si el partido no se jugó</translation>
+    </message>
+    <message>
+        <source>1 result recorded</source>
+        <translation>1 resultado registrado</translation>
+    </message>
+    <message>
+        <source>%1 results recorded</source>
+        <translation>%1 resultados registrados</translation>
+    </message>
+    <message>
+        <source>Result update in progress. Complete it or cancel</source>
+        <translation>Hay un resultado a medio introducir. Complételo o cancélelo</translation>
+    </message>
+    <message>
+        <source>You have not selected both teams</source>
+        <translation>No ha elegido los dos equipos</translation>
+    </message>
+    <message>
+        <source>Input is invalid, please correct</source>
+        <translation>La entrada no es válida, corríjala</translation>
+    </message>
+    <message>
+        <source>%1 Result recorded</source>
+        <translation>%1: resultado registrado</translation>
+    </message>
+    <message>
+        <source>Result input canceled</source>
+        <translation>Introducción del resultado cancelada</translation>
+    </message>
+    <message>
+        <source>Import Results</source>
+        <translation>Importar resultados</translation>
+    </message>
+    <message>
+        <source>Results imported: %1 new, %2 replaced</source>
+        <translation>Resultados importados: %1 nuevos, %2 sustituidos</translation>
+    </message>
+</context>
+<context>
+    <name>TFixturesPage</name>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Visitante</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Regenerate...</source>
+        <translation>Regenerar...</translation>
+    </message>
+    <message>
+        <source>Re-date...</source>
+        <translation>Cambiar fechas...</translation>
+    </message>
+    <message>
+        <source>Give a stretch of rounds new dates</source>
+        <translation>Dar nuevas fechas a una serie de jornadas</translation>
+    </message>
+    <message>
+        <source>Move...</source>
+        <translation>Mover...</translation>
+    </message>
+    <message>
+        <source>Move the chosen match to another date</source>
+        <translation>Mover el partido elegido a otra fecha</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Exit back to main form</source>
+        <translation>Volver a la ventana principal</translation>
+    </message>
+    <message>
+        <source>Make...</source>
+        <translation>Crear...</translation>
+    </message>
+    <message>
+        <source>Draw the calendar again, keeping played rounds</source>
+        <translation>Sortear de nuevo el calendario, conservando las jornadas jugadas</translation>
+    </message>
+    <message>
+        <source>Make the season calendar</source>
+        <translation>Crear el calendario de la temporada</translation>
+    </message>
+    <message>
+        <source>This division has no calendar yet</source>
+        <translation>Esta liga aún no tiene calendario</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Jornada %1</translation>
+    </message>
+    <message>
+        <source>No round</source>
+        <translation>Sin jornada</translation>
+    </message>
+    <message>
+        <source>W-L</source>
+        <translation>V-D</translation>
+    </message>
+    <message>
+        <source>L-W</source>
+        <translation>D-V</translation>
+    </message>
+    <message>
+        <source>%1 rounds, %2 to %3</source>
+        <translation>%1 jornadas, del %2 al %3</translation>
+    </message>
+    <message>
+        <source>The date of the round is not a date.</source>
+        <translation>La fecha de la jornada no es una fecha válida.</translation>
+    </message>
+    <message>
+        <source>Give the new date, and the kick-off time as HH:MM or nothing</source>
+        <translation>Indique la nueva fecha, y la hora de inicio como HH:MM o nada</translation>
+    </message>
+</context>
+<context>
     <name>THistoryTab</name>
     <message>
         <source>The changes since the division was opened can be undone and redone up to the one chosen; earlier changes (in grey) are shown only. Undone changes stay listed.</source>
@@ -219,6 +449,125 @@
     <message>
         <source>Print the change history</source>
         <translation>Imprimir el historial de cambios</translation>
+    </message>
+</context>
+<context>
+    <name>TLeagueTablePage</name>
+    <message>
+        <source>Home won</source>
+        <translation>Local: ganados</translation>
+    </message>
+    <message>
+        <source>Home drawn</source>
+        <translation>Local: empatados</translation>
+    </message>
+    <message>
+        <source>Home lost</source>
+        <translation>Local: perdidos</translation>
+    </message>
+    <message>
+        <source>Home for</source>
+        <translation>Local: goles a favor</translation>
+    </message>
+    <message>
+        <source>Home against</source>
+        <translation>Local: goles en contra</translation>
+    </message>
+    <message>
+        <source>Away won</source>
+        <translation>Visitante: ganados</translation>
+    </message>
+    <message>
+        <source>Away drawn</source>
+        <translation>Visitante: empatados</translation>
+    </message>
+    <message>
+        <source>Away lost</source>
+        <translation>Visitante: perdidos</translation>
+    </message>
+    <message>
+        <source>Away for</source>
+        <translation>Visitante: goles a favor</translation>
+    </message>
+    <message>
+        <source>Away against</source>
+        <translation>Visitante: goles en contra</translation>
+    </message>
+    <message>
+        <source>Double click to display team statistics</source>
+        <translation>Doble clic para ver las estadísticas del equipo</translation>
+    </message>
+    <message>
+        <source>Table Content</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Played Games</source>
+        <translation>Partidos jugados</translation>
+    </message>
+    <message>
+        <source>Played+Predicted</source>
+        <translation>Jugados+Pronósticos</translation>
+    </message>
+    <message>
+        <source>Game Selection</source>
+        <translation>Partidos</translation>
+    </message>
+    <message>
+        <source>Home and Away</source>
+        <translation>Local y visitante</translation>
+    </message>
+    <message>
+        <source>Home Only</source>
+        <translation>Solo local</translation>
+    </message>
+    <message>
+        <source>Away Only</source>
+        <translation>Solo visitante</translation>
+    </message>
+    <message>
+        <source>Include up to:</source>
+        <translation>Incluir hasta:</translation>
+    </message>
+    <message>
+        <source>Set end date of included matches</source>
+        <translation>Fijar la fecha final de los partidos incluidos</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Export table data to an ASCII file</source>
+        <translation>Exportar los datos de la clasificación a un archivo de texto</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Partidos</translation>
+    </message>
+    <message>
+        <source>Display matches played grid</source>
+        <translation>Mostrar la tabla de los partidos jugados</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print league table</source>
+        <translation>Imprimir la clasificación</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Exit back to main form</source>
+        <translation>Volver a la ventana principal</translation>
+    </message>
+    <message>
+        <source>Decided by the results whatever the remaining games bring: C champions, P promoted, Q at least a play-off place, R relegated</source>
+        <translation>Decidido por los resultados, pase lo que pase en los partidos restantes: C campeón, P ascendido, Q al menos un puesto de promoción, R descendido</translation>
     </message>
 </context>
 <context>
@@ -386,6 +735,72 @@
     <message>
         <source>Undo the withdrawal of %1?</source>
         <translation>¿Deshacer la retirada de %1?</translation>
+    </message>
+</context>
+<context>
+    <name>TMatchdayList</name>
+    <message>
+        <source>, home goals</source>
+        <translation>, goles del local</translation>
+    </message>
+    <message>
+        <source>, away goals</source>
+        <translation>, goles del visitante</translation>
+    </message>
+</context>
+<context>
+    <name>TPredictResultsPage</name>
+    <message>
+        <source>TIP: To quickly set the date of all the matches played on the same day:</source>
+        <translation>CONSEJO: Para fijar rápidamente la fecha de todos los partidos del mismo día:</translation>
+    </message>
+    <message>
+        <source>1. Select the first match and set it&apos;s date by clicking Set Date</source>
+        <translation>1. Elija el primer partido y fije su fecha pulsando Fijar fecha</translation>
+    </message>
+    <message>
+        <source>2. Double Click all the other matches for the same date.</source>
+        <translation>2. Haga doble clic en los demás partidos de la misma fecha.</translation>
+    </message>
+    <message>
+        <source>Set Date</source>
+        <translation>Fijar fecha</translation>
+    </message>
+    <message>
+        <source>Set Score</source>
+        <translation>Fijar resultado</translation>
+    </message>
+    <message>
+        <source>Sort By</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Home Team</source>
+        <translation>Equipo local</translation>
+    </message>
+    <message>
+        <source>Away Team</source>
+        <translation>Equipo visitante</translation>
+    </message>
+    <message>
+        <source>Match Date</source>
+        <translation>Fecha del partido</translation>
+    </message>
+    <message>
+        <source>Calendar Dates</source>
+        <translation>Fechas del calendario</translation>
+    </message>
+    <message>
+        <source>Give every game still to play its date in the calendar</source>
+        <translation>Dar a cada partido por jugar su fecha del calendario</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Exit back to main form</source>
+        <translation>Volver a la ventana principal</translation>
     </message>
 </context>
 <context>
@@ -557,6 +972,44 @@
     </message>
 </context>
 <context>
+    <name>TfrmProcess</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Tablewick - %1</source>
+        <translation>Tablewick - %1</translation>
+    </message>
+    <message>
+        <source>Table is in old format. It will be updated when saved</source>
+        <translation>La clasificación tiene un formato antiguo. Se actualizará al guardarla</translation>
+    </message>
+    <message>
+        <source>Result update in progress. Complete it or cancel</source>
+        <translation>Hay un resultado a medio introducir. Complételo o cancélelo</translation>
+    </message>
+    <message>
+        <source>Table data updated ! Do you want to save the changes?</source>
+        <translation>¡Los datos de la clasificación han cambiado! ¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>League Division|*.div</source>
+        <translation>Liga|*.div</translation>
+    </message>
+</context>
+<context>
+    <name>pageparts</name>
+    <message>
+        <source>%1 v %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
     <name>statepages</name>
     <message>
         <source>A&amp;ward...</source>
@@ -577,6 +1030,18 @@
     <message>
         <source>C&amp;lear State</source>
         <translation>&amp;Quitar estado</translation>
+    </message>
+    <message>
+        <source>Void Match</source>
+        <translation>Anular partido</translation>
+    </message>
+    <message>
+        <source>Abandon Match</source>
+        <translation>Suspender partido</translation>
+    </message>
+    <message>
+        <source>Postpone Match</source>
+        <translation>Aplazar partido</translation>
     </message>
 </context>
 </TS>

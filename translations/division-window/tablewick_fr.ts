@@ -191,6 +191,236 @@
     </message>
 </context>
 <context>
+    <name>TEnterResultsPage</name>
+    <message>
+        <source>To enter a set of results follow this procedure:</source>
+        <translation>Pour saisir une série de résultats, procédez ainsi :</translation>
+    </message>
+    <message>
+        <source>1. Select the date of the matches by clicking the Calendar.</source>
+        <translation>1. Choisissez la date des matchs en cliquant sur le calendrier.</translation>
+    </message>
+    <message>
+        <source>2. Select the home team in the first dropdown box.</source>
+        <translation>2. Choisissez l&apos;équipe à domicile dans la première liste.</translation>
+    </message>
+    <message>
+        <source>3. Select the away team and enter the score</source>
+        <translation>3. Choisissez l&apos;équipe visiteuse et saisissez le score</translation>
+    </message>
+    <message>
+        <source>4. Click Update or press Enter.</source>
+        <translation>4. Cliquez sur Enregistrer ou appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>5. Repeat steps 2 to 4 for all matches played on the same day.</source>
+        <translation>5. Répétez les étapes 2 à 4 pour tous les matchs du même jour.</translation>
+    </message>
+    <message>
+        <source>Date matches were played:</source>
+        <translation>Date des matchs :</translation>
+    </message>
+    <message>
+        <source>Set date of results to be entered</source>
+        <translation>Choisir la date des résultats à saisir</translation>
+    </message>
+    <message>
+        <source>Game:</source>
+        <translation>Match :</translation>
+    </message>
+    <message>
+        <source>vs</source>
+        <translation>contre</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Score :</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Import results...</source>
+        <translation>&amp;Importer...</translation>
+    </message>
+    <message>
+        <source>Add the results of a season file</source>
+        <translation>Ajouter les résultats d&apos;un fichier de saison</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Exit back to main form</source>
+        <translation>Revenir à la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Record All</source>
+        <translation>Tout enregistrer</translation>
+    </message>
+    <message>
+        <source>Record the scores typed for the matchday</source>
+        <translation>Enregistrer les scores saisis pour la journée</translation>
+    </message>
+    <message>
+        <source>Next Matchday</source>
+        <translation>Journée suivante</translation>
+    </message>
+    <message>
+        <source>Go to the first date of the calendar with matches still to play</source>
+        <translation>Aller à la première date du calendrier avec des matchs à jouer</translation>
+    </message>
+    <message>
+        <source>All matches have been played !</source>
+        <translation>Tous les matchs ont été joués !</translation>
+    </message>
+    <message>
+        <source>Give both scores of a match, or neither when it was not played</source>
+        <translation>Indiquez les buts des deux équipes, ou aucun si le match n&apos;a pas été joué</translation>
+    </message>
+    <message>
+        <source>1 result recorded</source>
+        <translation>1 résultat enregistré</translation>
+    </message>
+    <message>
+        <source>%1 results recorded</source>
+        <translation>%1 résultats enregistrés</translation>
+    </message>
+    <message>
+        <source>Result update in progress. Complete it or cancel</source>
+        <translation>Saisie d&apos;un résultat en cours. Terminez-la ou annulez-la</translation>
+    </message>
+    <message>
+        <source>You have not selected both teams</source>
+        <translation>Vous n&apos;avez pas choisi les deux équipes</translation>
+    </message>
+    <message>
+        <source>Input is invalid, please correct</source>
+        <translation>La saisie n&apos;est pas valide, veuillez la corriger</translation>
+    </message>
+    <message>
+        <source>%1 Result recorded</source>
+        <translation>%1 : résultat enregistré</translation>
+    </message>
+    <message>
+        <source>Result input canceled</source>
+        <translation>Saisie du résultat annulée</translation>
+    </message>
+    <message>
+        <source>Import Results</source>
+        <translation>Importer des résultats</translation>
+    </message>
+    <message>
+        <source>Results imported: %1 new, %2 replaced</source>
+        <translation>Résultats importés : %1 nouveaux, %2 remplacés</translation>
+    </message>
+</context>
+<context>
+    <name>TFixturesPage</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Domicile</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Extérieur</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Regenerate...</source>
+        <translation>Régénérer...</translation>
+    </message>
+    <message>
+        <source>Re-date...</source>
+        <translation>Redater...</translation>
+    </message>
+    <message>
+        <source>Give a stretch of rounds new dates</source>
+        <translation>Donner de nouvelles dates à une série de journées</translation>
+    </message>
+    <message>
+        <source>Move...</source>
+        <translation>Déplacer...</translation>
+    </message>
+    <message>
+        <source>Move the chosen match to another date</source>
+        <translation>Déplacer le match choisi à une autre date</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Exit back to main form</source>
+        <translation>Revenir à la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Make...</source>
+        <translation>Créer...</translation>
+    </message>
+    <message>
+        <source>Draw the calendar again, keeping played rounds</source>
+        <translation>Tirer de nouveau le calendrier, en gardant les journées jouées</translation>
+    </message>
+    <message>
+        <source>Make the season calendar</source>
+        <translation>Créer le calendrier de la saison</translation>
+    </message>
+    <message>
+        <source>This division has no calendar yet</source>
+        <translation>Ce championnat n&apos;a pas encore de calendrier</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Journée %1</translation>
+    </message>
+    <message>
+        <source>No round</source>
+        <translation>Sans journée</translation>
+    </message>
+    <message>
+        <source>W-L</source>
+        <translation>V-D</translation>
+    </message>
+    <message>
+        <source>L-W</source>
+        <translation>D-V</translation>
+    </message>
+    <message>
+        <source>%1 rounds, %2 to %3</source>
+        <translation>%1 journées, du %2 au %3</translation>
+    </message>
+    <message>
+        <source>The date of the round is not a date.</source>
+        <translation>La date de la journée n&apos;est pas une date valide.</translation>
+    </message>
+    <message>
+        <source>Give the new date, and the kick-off time as HH:MM or nothing</source>
+        <translation>Indiquez la nouvelle date, et l&apos;heure du coup d&apos;envoi au format HH:MM ou rien</translation>
+    </message>
+</context>
+<context>
     <name>THistoryTab</name>
     <message>
         <source>The changes since the division was opened can be undone and redone up to the one chosen; earlier changes (in grey) are shown only. Undone changes stay listed.</source>
@@ -219,6 +449,125 @@
     <message>
         <source>Print the change history</source>
         <translation>Imprimer l&apos;historique des changements</translation>
+    </message>
+</context>
+<context>
+    <name>TLeagueTablePage</name>
+    <message>
+        <source>Home won</source>
+        <translation>Domicile : gagnés</translation>
+    </message>
+    <message>
+        <source>Home drawn</source>
+        <translation>Domicile : nuls</translation>
+    </message>
+    <message>
+        <source>Home lost</source>
+        <translation>Domicile : perdus</translation>
+    </message>
+    <message>
+        <source>Home for</source>
+        <translation>Domicile : buts pour</translation>
+    </message>
+    <message>
+        <source>Home against</source>
+        <translation>Domicile : buts contre</translation>
+    </message>
+    <message>
+        <source>Away won</source>
+        <translation>Extérieur : gagnés</translation>
+    </message>
+    <message>
+        <source>Away drawn</source>
+        <translation>Extérieur : nuls</translation>
+    </message>
+    <message>
+        <source>Away lost</source>
+        <translation>Extérieur : perdus</translation>
+    </message>
+    <message>
+        <source>Away for</source>
+        <translation>Extérieur : buts pour</translation>
+    </message>
+    <message>
+        <source>Away against</source>
+        <translation>Extérieur : buts contre</translation>
+    </message>
+    <message>
+        <source>Double click to display team statistics</source>
+        <translation>Double-clic pour afficher les statistiques de l&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Table Content</source>
+        <translation>Contenu</translation>
+    </message>
+    <message>
+        <source>Played Games</source>
+        <translation>Matchs joués</translation>
+    </message>
+    <message>
+        <source>Played+Predicted</source>
+        <translation>Joués+Pronostics</translation>
+    </message>
+    <message>
+        <source>Game Selection</source>
+        <translation>Matchs</translation>
+    </message>
+    <message>
+        <source>Home and Away</source>
+        <translation>Domicile et extérieur</translation>
+    </message>
+    <message>
+        <source>Home Only</source>
+        <translation>À domicile</translation>
+    </message>
+    <message>
+        <source>Away Only</source>
+        <translation>À l&apos;extérieur</translation>
+    </message>
+    <message>
+        <source>Include up to:</source>
+        <translation>Inclure jusqu&apos;au :</translation>
+    </message>
+    <message>
+        <source>Set end date of included matches</source>
+        <translation>Choisir la date de fin des matchs pris en compte</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Export table data to an ASCII file</source>
+        <translation>Exporter les données du classement dans un fichier texte</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Matchs</translation>
+    </message>
+    <message>
+        <source>Display matches played grid</source>
+        <translation>Afficher la grille des matchs joués</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Print league table</source>
+        <translation>Imprimer le classement</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Exit back to main form</source>
+        <translation>Revenir à la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Decided by the results whatever the remaining games bring: C champions, P promoted, Q at least a play-off place, R relegated</source>
+        <translation>Décidé par les résultats, quels que soient les matchs restants : C champion, P promu, Q au moins une place de barrages, R relégué</translation>
     </message>
 </context>
 <context>
@@ -386,6 +735,72 @@
     <message>
         <source>Undo the withdrawal of %1?</source>
         <translation>Annuler le retrait de %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TMatchdayList</name>
+    <message>
+        <source>, home goals</source>
+        <translation>, buts à domicile</translation>
+    </message>
+    <message>
+        <source>, away goals</source>
+        <translation>, buts à l&apos;extérieur</translation>
+    </message>
+</context>
+<context>
+    <name>TPredictResultsPage</name>
+    <message>
+        <source>TIP: To quickly set the date of all the matches played on the same day:</source>
+        <translation>ASTUCE : pour fixer rapidement la date de tous les matchs du même jour :</translation>
+    </message>
+    <message>
+        <source>1. Select the first match and set it&apos;s date by clicking Set Date</source>
+        <translation>1. Choisissez le premier match et fixez sa date avec Fixer la date</translation>
+    </message>
+    <message>
+        <source>2. Double Click all the other matches for the same date.</source>
+        <translation>2. Double-cliquez sur les autres matchs de la même date.</translation>
+    </message>
+    <message>
+        <source>Set Date</source>
+        <translation>Fixer la date</translation>
+    </message>
+    <message>
+        <source>Set Score</source>
+        <translation>Fixer le score</translation>
+    </message>
+    <message>
+        <source>Sort By</source>
+        <translation>Trier par</translation>
+    </message>
+    <message>
+        <source>Home Team</source>
+        <translation>Équipe à domicile</translation>
+    </message>
+    <message>
+        <source>Away Team</source>
+        <translation>Équipe visiteuse</translation>
+    </message>
+    <message>
+        <source>Match Date</source>
+        <translation>Date du match</translation>
+    </message>
+    <message>
+        <source>Calendar Dates</source>
+        <translation>Dates du calendrier</translation>
+    </message>
+    <message>
+        <source>Give every game still to play its date in the calendar</source>
+        <translation>Donner à chaque match restant à jouer sa date du calendrier</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Exit back to main form</source>
+        <translation>Revenir à la fenêtre principale</translation>
     </message>
 </context>
 <context>
@@ -557,6 +972,44 @@
     </message>
 </context>
 <context>
+    <name>TfrmProcess</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Tablewick - %1</source>
+        <translation>Tablewick - %1</translation>
+    </message>
+    <message>
+        <source>Table is in old format. It will be updated when saved</source>
+        <translation>Le classement est dans un ancien format. Il sera mis à jour à l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Result update in progress. Complete it or cancel</source>
+        <translation>Saisie d&apos;un résultat en cours. Terminez-la ou annulez-la</translation>
+    </message>
+    <message>
+        <source>Table data updated ! Do you want to save the changes?</source>
+        <translation>Les données du classement ont changé ! Voulez-vous enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <source>League Division|*.div</source>
+        <translation>Championnat|*.div</translation>
+    </message>
+</context>
+<context>
+    <name>pageparts</name>
+    <message>
+        <source>%1 v %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
     <name>statepages</name>
     <message>
         <source>A&amp;ward...</source>
@@ -577,6 +1030,18 @@
     <message>
         <source>C&amp;lear State</source>
         <translation>&amp;Effacer l&apos;état</translation>
+    </message>
+    <message>
+        <source>Void Match</source>
+        <translation>Annuler le match</translation>
+    </message>
+    <message>
+        <source>Abandon Match</source>
+        <translation>Interrompre le match</translation>
+    </message>
+    <message>
+        <source>Postpone Match</source>
+        <translation>Reporter le match</translation>
     </message>
 </context>
 </TS>

@@ -191,6 +191,236 @@
     </message>
 </context>
 <context>
+    <name>TEnterResultsPage</name>
+    <message>
+        <source>To enter a set of results follow this procedure:</source>
+        <translation>Per inserire una serie di risultati procedi così:</translation>
+    </message>
+    <message>
+        <source>1. Select the date of the matches by clicking the Calendar.</source>
+        <translation>1. Scegli la data delle partite facendo clic sul calendario.</translation>
+    </message>
+    <message>
+        <source>2. Select the home team in the first dropdown box.</source>
+        <translation>2. Scegli la squadra di casa nel primo elenco.</translation>
+    </message>
+    <message>
+        <source>3. Select the away team and enter the score</source>
+        <translation>3. Scegli la squadra ospite e inserisci il risultato</translation>
+    </message>
+    <message>
+        <source>4. Click Update or press Enter.</source>
+        <translation>4. Fai clic su Registra o premi Invio.</translation>
+    </message>
+    <message>
+        <source>5. Repeat steps 2 to 4 for all matches played on the same day.</source>
+        <translation>5. Ripeti i passi da 2 a 4 per tutte le partite dello stesso giorno.</translation>
+    </message>
+    <message>
+        <source>Date matches were played:</source>
+        <translation>Data delle partite:</translation>
+    </message>
+    <message>
+        <source>Set date of results to be entered</source>
+        <translation>Imposta la data dei risultati da inserire</translation>
+    </message>
+    <message>
+        <source>Game:</source>
+        <translation>Partita:</translation>
+    </message>
+    <message>
+        <source>vs</source>
+        <translation>contro</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Risultato:</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Registra</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Import results...</source>
+        <translation>&amp;Importa...</translation>
+    </message>
+    <message>
+        <source>Add the results of a season file</source>
+        <translation>Aggiungi i risultati di un file della stagione</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Exit back to main form</source>
+        <translation>Torna alla finestra principale</translation>
+    </message>
+    <message>
+        <source>Record All</source>
+        <translation>Registra tutti</translation>
+    </message>
+    <message>
+        <source>Record the scores typed for the matchday</source>
+        <translation>Registra i risultati scritti per la giornata</translation>
+    </message>
+    <message>
+        <source>Next Matchday</source>
+        <translation>Prossima giornata</translation>
+    </message>
+    <message>
+        <source>Go to the first date of the calendar with matches still to play</source>
+        <translation>Vai alla prima data del calendario con partite ancora da giocare</translation>
+    </message>
+    <message>
+        <source>All matches have been played !</source>
+        <translation>Tutte le partite sono state giocate!</translation>
+    </message>
+    <message>
+        <source>Give both scores of a match, or neither when it was not played</source>
+        <translation>Indica i gol di entrambe le squadre, o nessuno se la partita non è stata giocata</translation>
+    </message>
+    <message>
+        <source>1 result recorded</source>
+        <translation>1 risultato registrato</translation>
+    </message>
+    <message>
+        <source>%1 results recorded</source>
+        <translation>%1 risultati registrati</translation>
+    </message>
+    <message>
+        <source>Result update in progress. Complete it or cancel</source>
+        <translation>Inserimento di un risultato in corso. Completalo o annullalo</translation>
+    </message>
+    <message>
+        <source>You have not selected both teams</source>
+        <translation>Non hai scelto entrambe le squadre</translation>
+    </message>
+    <message>
+        <source>Input is invalid, please correct</source>
+        <translation>L&apos;inserimento non è valido, correggilo</translation>
+    </message>
+    <message>
+        <source>%1 Result recorded</source>
+        <translation>%1: risultato registrato</translation>
+    </message>
+    <message>
+        <source>Result input canceled</source>
+        <translation>Inserimento del risultato annullato</translation>
+    </message>
+    <message>
+        <source>Import Results</source>
+        <translation>Importa risultati</translation>
+    </message>
+    <message>
+        <source>Results imported: %1 new, %2 replaced</source>
+        <translation>Risultati importati: %1 nuovi, %2 sostituiti</translation>
+    </message>
+</context>
+<context>
+    <name>TFixturesPage</name>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Casa</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Trasferta</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Regenerate...</source>
+        <translation>Rigenera...</translation>
+    </message>
+    <message>
+        <source>Re-date...</source>
+        <translation>Cambia date...</translation>
+    </message>
+    <message>
+        <source>Give a stretch of rounds new dates</source>
+        <translation>Dai nuove date a una serie di giornate</translation>
+    </message>
+    <message>
+        <source>Move...</source>
+        <translation>Sposta...</translation>
+    </message>
+    <message>
+        <source>Move the chosen match to another date</source>
+        <translation>Sposta la partita scelta a un&apos;altra data</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Exit back to main form</source>
+        <translation>Torna alla finestra principale</translation>
+    </message>
+    <message>
+        <source>Make...</source>
+        <translation>Crea...</translation>
+    </message>
+    <message>
+        <source>Draw the calendar again, keeping played rounds</source>
+        <translation>Sorteggia di nuovo il calendario, mantenendo le giornate giocate</translation>
+    </message>
+    <message>
+        <source>Make the season calendar</source>
+        <translation>Crea il calendario della stagione</translation>
+    </message>
+    <message>
+        <source>This division has no calendar yet</source>
+        <translation>Questo campionato non ha ancora un calendario</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Giornata %1</translation>
+    </message>
+    <message>
+        <source>No round</source>
+        <translation>Senza giornata</translation>
+    </message>
+    <message>
+        <source>W-L</source>
+        <translation>V-S</translation>
+    </message>
+    <message>
+        <source>L-W</source>
+        <translation>S-V</translation>
+    </message>
+    <message>
+        <source>%1 rounds, %2 to %3</source>
+        <translation>%1 giornate, dal %2 al %3</translation>
+    </message>
+    <message>
+        <source>The date of the round is not a date.</source>
+        <translation>La data della giornata non è una data valida.</translation>
+    </message>
+    <message>
+        <source>Give the new date, and the kick-off time as HH:MM or nothing</source>
+        <translation>Indica la nuova data, e l&apos;orario d&apos;inizio come HH:MM o niente</translation>
+    </message>
+</context>
+<context>
     <name>THistoryTab</name>
     <message>
         <source>The changes since the division was opened can be undone and redone up to the one chosen; earlier changes (in grey) are shown only. Undone changes stay listed.</source>
@@ -219,6 +449,125 @@
     <message>
         <source>Print the change history</source>
         <translation>Stampa lo storico delle modifiche</translation>
+    </message>
+</context>
+<context>
+    <name>TLeagueTablePage</name>
+    <message>
+        <source>Home won</source>
+        <translation>Casa: vinte</translation>
+    </message>
+    <message>
+        <source>Home drawn</source>
+        <translation>Casa: pareggiate</translation>
+    </message>
+    <message>
+        <source>Home lost</source>
+        <translation>Casa: perse</translation>
+    </message>
+    <message>
+        <source>Home for</source>
+        <translation>Casa: gol fatti</translation>
+    </message>
+    <message>
+        <source>Home against</source>
+        <translation>Casa: gol subiti</translation>
+    </message>
+    <message>
+        <source>Away won</source>
+        <translation>Trasferta: vinte</translation>
+    </message>
+    <message>
+        <source>Away drawn</source>
+        <translation>Trasferta: pareggiate</translation>
+    </message>
+    <message>
+        <source>Away lost</source>
+        <translation>Trasferta: perse</translation>
+    </message>
+    <message>
+        <source>Away for</source>
+        <translation>Trasferta: gol fatti</translation>
+    </message>
+    <message>
+        <source>Away against</source>
+        <translation>Trasferta: gol subiti</translation>
+    </message>
+    <message>
+        <source>Double click to display team statistics</source>
+        <translation>Doppio clic per vedere le statistiche della squadra</translation>
+    </message>
+    <message>
+        <source>Table Content</source>
+        <translation>Contenuto</translation>
+    </message>
+    <message>
+        <source>Played Games</source>
+        <translation>Partite giocate</translation>
+    </message>
+    <message>
+        <source>Played+Predicted</source>
+        <translation>Giocate+Pronostici</translation>
+    </message>
+    <message>
+        <source>Game Selection</source>
+        <translation>Partite</translation>
+    </message>
+    <message>
+        <source>Home and Away</source>
+        <translation>Casa e trasferta</translation>
+    </message>
+    <message>
+        <source>Home Only</source>
+        <translation>Solo casa</translation>
+    </message>
+    <message>
+        <source>Away Only</source>
+        <translation>Solo trasferta</translation>
+    </message>
+    <message>
+        <source>Include up to:</source>
+        <translation>Includi fino al:</translation>
+    </message>
+    <message>
+        <source>Set end date of included matches</source>
+        <translation>Imposta la data finale delle partite incluse</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Export table data to an ASCII file</source>
+        <translation>Esporta i dati della classifica in un file di testo</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Partite</translation>
+    </message>
+    <message>
+        <source>Display matches played grid</source>
+        <translation>Mostra la griglia delle partite giocate</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Print league table</source>
+        <translation>Stampa la classifica</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Exit back to main form</source>
+        <translation>Torna alla finestra principale</translation>
+    </message>
+    <message>
+        <source>Decided by the results whatever the remaining games bring: C champions, P promoted, Q at least a play-off place, R relegated</source>
+        <translation>Deciso dai risultati, qualunque cosa portino le partite rimanenti: C campione, P promossa, Q almeno un posto playoff, R retrocessa</translation>
     </message>
 </context>
 <context>
@@ -386,6 +735,72 @@
     <message>
         <source>Undo the withdrawal of %1?</source>
         <translation>Annullare il ritiro di %1?</translation>
+    </message>
+</context>
+<context>
+    <name>TMatchdayList</name>
+    <message>
+        <source>, home goals</source>
+        <translation>, gol della squadra di casa</translation>
+    </message>
+    <message>
+        <source>, away goals</source>
+        <translation>, gol della squadra ospite</translation>
+    </message>
+</context>
+<context>
+    <name>TPredictResultsPage</name>
+    <message>
+        <source>TIP: To quickly set the date of all the matches played on the same day:</source>
+        <translation>SUGGERIMENTO: per impostare rapidamente la data di tutte le partite dello stesso giorno:</translation>
+    </message>
+    <message>
+        <source>1. Select the first match and set it&apos;s date by clicking Set Date</source>
+        <translation>1. Scegli la prima partita e imposta la sua data con Imposta data</translation>
+    </message>
+    <message>
+        <source>2. Double Click all the other matches for the same date.</source>
+        <translation>2. Fai doppio clic sulle altre partite della stessa data.</translation>
+    </message>
+    <message>
+        <source>Set Date</source>
+        <translation>Imposta data</translation>
+    </message>
+    <message>
+        <source>Set Score</source>
+        <translation>Imposta risultato</translation>
+    </message>
+    <message>
+        <source>Sort By</source>
+        <translation>Ordina per</translation>
+    </message>
+    <message>
+        <source>Home Team</source>
+        <translation>Squadra di casa</translation>
+    </message>
+    <message>
+        <source>Away Team</source>
+        <translation>Squadra ospite</translation>
+    </message>
+    <message>
+        <source>Match Date</source>
+        <translation>Data della partita</translation>
+    </message>
+    <message>
+        <source>Calendar Dates</source>
+        <translation>Date del calendario</translation>
+    </message>
+    <message>
+        <source>Give every game still to play its date in the calendar</source>
+        <translation>Dai a ogni partita ancora da giocare la sua data del calendario</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Exit back to main form</source>
+        <translation>Torna alla finestra principale</translation>
     </message>
 </context>
 <context>
@@ -557,6 +972,44 @@
     </message>
 </context>
 <context>
+    <name>TfrmProcess</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>Tablewick - %1</source>
+        <translation>Tablewick - %1</translation>
+    </message>
+    <message>
+        <source>Table is in old format. It will be updated when saved</source>
+        <translation>La classifica ha un formato vecchio. Verrà aggiornata al salvataggio</translation>
+    </message>
+    <message>
+        <source>Result update in progress. Complete it or cancel</source>
+        <translation>Inserimento di un risultato in corso. Completalo o annullalo</translation>
+    </message>
+    <message>
+        <source>Table data updated ! Do you want to save the changes?</source>
+        <translation>I dati della classifica sono cambiati! Vuoi salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>League Division|*.div</source>
+        <translation>Campionato|*.div</translation>
+    </message>
+</context>
+<context>
+    <name>pageparts</name>
+    <message>
+        <source>%1 v %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
     <name>statepages</name>
     <message>
         <source>A&amp;ward...</source>
@@ -577,6 +1030,18 @@
     <message>
         <source>C&amp;lear State</source>
         <translation>R&amp;imuovi stato</translation>
+    </message>
+    <message>
+        <source>Void Match</source>
+        <translation>Annulla partita</translation>
+    </message>
+    <message>
+        <source>Abandon Match</source>
+        <translation>Sospendi partita</translation>
+    </message>
+    <message>
+        <source>Postpone Match</source>
+        <translation>Rinvia partita</translation>
     </message>
 </context>
 </TS>

@@ -30,14 +30,6 @@
 #include "ui/division-window/TeamStatsPage.h"
 #include "ui/main/MainWindow.h"
 
-namespace {
-
-constexpr char OldFormatMessage[] = "Table is in old format. It will be updated when saved";
-constexpr char UpdateInProgressMessage[] = "Result update in progress. Complete it or cancel";
-constexpr char SaveQuestion[] = "Table data updated ! Do you want to save the changes?";
-
-}  // namespace
-
 TfrmProcess::TfrmProcess(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Tablewick"));
     setFont(platform::UiFont(QStringLiteral("MS Serif"), 13));
@@ -95,9 +87,9 @@ TfrmProcess::TfrmProcess(QWidget* parent) : QDialog(parent) {
 
     // Undo and redo from every page, also where a text field has the focus: the table name is
     // stored as it is typed, and other fields keep what was typed in them.
-    actUndo = new QAction(QStringLiteral("&Undo"), this);
+    actUndo = new QAction(tr("&Undo"), this);
     actUndo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    actRedo = new QAction(QStringLiteral("&Redo"), this);
+    actRedo = new QAction(tr("&Redo"), this);
     actRedo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     for (QAction* action : {actUndo, actRedo}) {
@@ -133,8 +125,7 @@ TfrmProcess::~TfrmProcess() {
 }
 
 void TfrmProcess::ShowTitle() {
-    setWindowTitle(QStringLiteral("Tablewick - ") +
-                   QString::fromStdString(TheDivision().TableNameUtf8()));
+    setWindowTitle(tr("Tablewick - %1").arg(QString::fromStdString(TheDivision().TableNameUtf8())));
 }
 
 void TfrmProcess::RegisterPage(int id, QWidget* widget, const QString& caption,
@@ -150,8 +141,10 @@ void TfrmProcess::RegisterPage(int id, QWidget* widget, const QString& caption,
     const QSignalBlocker book(Notebook1);
     Notebook1->insertWidget(index, widget);
     TabSet1->insertTab(index, caption);
-    // Wide enough for every tab's caption in full: the tab set never needs its scroll arrows.
-    setMinimumWidth(std::max(MinimumWidth, TabSet1->sizeHint().width()));
+    // Wide enough for every tab's caption in full (the tab set never needs its scroll arrows) and
+    // for every page's panel.
+    setMinimumWidth(
+        std::max({minimumWidth(), TabSet1->sizeHint().width(), widget->minimumWidth()}));
     TabSet1->setCurrentIndex(Notebook1->currentIndex());
     currentTab_ = TabSet1->currentIndex();
     // The page's controls join the end of the tab order; the tab set along the bottom stays last.
@@ -188,7 +181,7 @@ bool TfrmProcess::FormShow() {
     if (wasVersion1) {
         div.TableChanged = true;
         platform::ShowMessage(platform::MsgKind::Information,
-                              QString::fromLatin1(OldFormatMessage));
+                              tr("Table is in old format. It will be updated when saved"));
     }
     if (!div.UnreadableTail.empty()) {
         const QString file =
@@ -234,7 +227,7 @@ bool TfrmProcess::LeaveGuard() {
     }
     if (context_.UpdateInProgress) {
         platform::ShowMessage(platform::MsgKind::Warning,
-                              QString::fromLatin1(UpdateInProgressMessage));
+                              tr("Result update in progress. Complete it or cancel"));
         return false;
     }
     return true;
@@ -245,7 +238,7 @@ bool TfrmProcess::FormCloseQuery() {
     Division& div = TheDivision();
     if (!div.TableChanged) return true;
     switch (platform::ShowMessage(platform::MsgKind::Confirmation,
-                                  QString::fromLatin1(SaveQuestion),
+                                  tr("Table data updated ! Do you want to save the changes?"),
                                   platform::MsgButtons::YesNoCancel)) {
         case platform::MsgResult::Yes: {
             // Data that could not be read is dropped only when the user agrees to it.
@@ -310,7 +303,7 @@ bool TfrmProcess::SaveToFile() {
                 options.Directory = file.absolutePath();
                 options.FileName = file.fileName();
                 options.DefaultExtension = QStringLiteral("div");
-                options.Filter = QStringLiteral("League Division|*.div");
+                options.Filter = tr("League Division|*.div");
                 options.OverwritePrompt = true;
                 const std::optional<QString> chosen = platform::SaveFileDialog(this, options);
                 if (!chosen) return false;

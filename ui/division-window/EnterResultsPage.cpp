@@ -36,18 +36,15 @@ using pageparts::ButtonHeight;
 using pageparts::ButtonLeft;
 using pageparts::ButtonWidth;
 
-constexpr char NotBothTeamsMessage[] = "You have not selected both teams";
-constexpr char InvalidInputMessage[] = "Input is invalid, please correct";
-constexpr char BothScoresMessage[] =
-    "Give both scores of a match, or neither when it was not played";
-
 const char* const Instructions[] = {
-    "To enter a set of results follow this procedure:",
-    "1. Select the date of the matches by clicking the Calendar.",
-    "2. Select the home team in the first dropdown box.",
-    "3. Select the away team and enter the score",
-    "4. Click Update or press Enter.",
-    "5. Repeat steps 2 to 4 for all matches played on the same day.",
+    QT_TRANSLATE_NOOP("TEnterResultsPage", "To enter a set of results follow this procedure:"),
+    QT_TRANSLATE_NOOP("TEnterResultsPage",
+                      "1. Select the date of the matches by clicking the Calendar."),
+    QT_TRANSLATE_NOOP("TEnterResultsPage", "2. Select the home team in the first dropdown box."),
+    QT_TRANSLATE_NOOP("TEnterResultsPage", "3. Select the away team and enter the score"),
+    QT_TRANSLATE_NOOP("TEnterResultsPage", "4. Click Update or press Enter."),
+    QT_TRANSLATE_NOOP("TEnterResultsPage",
+                      "5. Repeat steps 2 to 4 for all matches played on the same day."),
 };
 
 QLabel* NewLabel(const QString& text, QWidget* parent, int x, int y) {
@@ -62,35 +59,45 @@ QLabel* NewLabel(const QString& text, QWidget* parent, int x, int y) {
 
 TEnterResultsPage::TEnterResultsPage(TDivisionContext& context)
     : QWidget(context.PageParent()), context_(context) {
-    Label4 = NewLabel(QStringLiteral("Date matches were played:"), this, 8, 32);
+    Label4 = NewLabel(tr("Date matches were played:"), this, 8, 32);
     Date1 = new QLabel(this);
     Date1->setGeometry(192, 30, 57, 20);
     btnCal = new QToolButton(this);
     btnCal->setGeometry(256, 28, 25, 24);
     btnCal->setIcon(CalendarIcon());
-    btnCal->setToolTip(QStringLiteral("Set date of results to be entered"));
+    btnCal->setToolTip(tr("Set date of results to be entered"));
     btnCal->setFocusPolicy(Qt::StrongFocus);
 
     Bevel3 = new QFrame(this);
     Bevel3->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     Bevel3->setGeometry(0, 64, 472, 2);
 
-    Label2 = NewLabel(QStringLiteral("Game:"), this, 8, 88);
+    Label2 = NewLabel(tr("Game:"), this, 8, 88);
     HomeList = new TTeamComboBox(this);
     HomeList->setGeometry(72, 84, 169, 24);
-    Label1 = NewLabel(QStringLiteral("vs"), this, 256, 88);
+    Label1 = NewLabel(tr("vs"), this, 256, 88);
     AwayList = new TTeamComboBox(this);
     AwayList->setGeometry(288, 84, 169, 24);
     // The drop-downs list every row without scrolling.
     for (QComboBox* list : {HomeList, AwayList}) list->setStyle(TListPopupStyle::Instance());
 
-    Label3 = NewLabel(QStringLiteral("Score:"), this, 144, 128);
+    Label3 = NewLabel(tr("Score:"), this, 144, 128);
     Score1 = new TScoreSpinEdit(MaxScore, this);
     Score1->setGeometry(200, 120, 41, 26);
     Label6 = NewLabel(QStringLiteral("-"), this, 264, 128);
     Score2 = new TScoreSpinEdit(MaxScore, this);
     Score2->setGeometry(288, 120, 41, 26);
     Score2->OnKeyDown = [this](int key) { return Score2KeyDown(key); };
+    // Longer captions push the controls after them to the right; "Score:" ends before the score.
+    const auto after = [](const QLabel* label, int designed) {
+        return std::max(designed, label->x() + label->width() + 8);
+    };
+    Date1->move(after(Label4, Date1->x()), Date1->y());
+    btnCal->move(Date1->x() + 64, btnCal->y());
+    HomeList->move(after(Label2, HomeList->x()), HomeList->y());
+    Label1->move(std::max(Label1->x(), HomeList->x() + HomeList->width() + 15), Label1->y());
+    AwayList->move(after(Label1, AwayList->x()), AwayList->y());
+    Label3->move(std::min(Label3->x(), Score1->x() - 8 - Label3->width()), Label3->y());
 
     Panel6 = new QFrame(this);
     Panel6->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -98,25 +105,24 @@ TEnterResultsPage::TEnterResultsPage(TDivisionContext& context)
     auto* lines = new QVBoxLayout(Panel6);
     lines->setContentsMargins(12, 8, 8, 8);
     lines->setSpacing(2);
-    for (const char* line : Instructions)
-        lines->addWidget(new QLabel(QString::fromLatin1(line), Panel6));
+    for (const char* line : Instructions) lines->addWidget(new QLabel(tr(line), Panel6));
     lines->addStretch();
 
     panResults = pageparts::MakeTextPanel(this, QRect(8, 344, 449, 33));
 
     Panel2 = pageparts::MakeButtonPanel(this);
-    btnUpdate = new QPushButton(QStringLiteral("Update"), Panel2);
+    btnUpdate = new QPushButton(tr("Update"), Panel2);
     btnUpdate->setGeometry(ButtonLeft, 84, ButtonWidth, ButtonHeight);
     btnUpdate->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), Panel2);
+    btnCancel = new QPushButton(tr("Cancel"), Panel2);
     btnCancel->setGeometry(ButtonLeft, 124, ButtonWidth, ButtonHeight);
     btnCancel->setAutoDefault(false);
-    btnImport = pageparts::MakePanelButton(Panel2, QStringLiteral("&Import results..."), 184);
-    btnImport->setToolTip(QStringLiteral("Add the results of a season file"));
-    btnExit4 = new QPushButton(QStringLiteral("Exit"), Panel2);
+    btnImport = pageparts::MakePanelButton(Panel2, tr("&Import results..."), 184);
+    btnImport->setToolTip(tr("Add the results of a season file"));
+    btnExit4 = new QPushButton(tr("Exit"), Panel2);
     btnExit4->setGeometry(ButtonLeft, LeagueButtonTopsFor(494).Exit, ButtonWidth, ButtonHeight);
     btnExit4->setAutoDefault(false);
-    btnExit4->setToolTip(QStringLiteral("Exit back to main form"));
+    btnExit4->setToolTip(tr("Exit back to main form"));
     btnUpdate->setEnabled(false);
     btnCancel->setEnabled(false);
 
@@ -129,11 +135,12 @@ TEnterResultsPage::TEnterResultsPage(TDivisionContext& context)
         context_.UpdateInProgress = lvMatchday->AnyTyped() || btnUpdate->isEnabled();
         btnCancel->setEnabled(context_.UpdateInProgress);
     };
-    btnMatchday = pageparts::MakePanelButton(Panel2, QStringLiteral("Record All"), 234);
-    btnMatchday->setToolTip(QStringLiteral("Record the scores typed for the matchday"));
-    btnNextMatchday = pageparts::MakePanelButton(Panel2, QStringLiteral("Next Matchday"), 274);
+    btnMatchday = pageparts::MakePanelButton(Panel2, tr("Record All"), 234);
+    btnMatchday->setToolTip(tr("Record the scores typed for the matchday"));
+    btnNextMatchday = pageparts::MakePanelButton(Panel2, tr("Next Matchday"), 274);
     btnNextMatchday->setToolTip(
-        QStringLiteral("Go to the first date of the calendar with matches still to play"));
+        tr("Go to the first date of the calendar with matches still to play"));
+    setMinimumWidth(pageparts::DesignClient.width() + pageparts::FitPanel(Panel2));
 
     setTabOrder(btnCal, HomeList);
     setTabOrder(HomeList, AwayList);
@@ -191,7 +198,7 @@ void TEnterResultsPage::FillLists() {
         HomeList->setCurrentIndex(-1);
         ShowStatus(QString());
     } else {
-        ShowStatus(QStringLiteral("All matches have been played !"));
+        ShowStatus(tr("All matches have been played !"));
     }
     AwayList->clear();
     Score1->SetValue(0);
@@ -257,7 +264,8 @@ void TEnterResultsPage::btnNextMatchdayClick() {
 void TEnterResultsPage::btnMatchdayClick() {
     std::vector<MatchdayScore> scores;
     if (!lvMatchday->Scores(scores)) {
-        platform::ShowMessage(platform::MsgKind::Warning, QString::fromLatin1(BothScoresMessage));
+        platform::ShowMessage(platform::MsgKind::Warning,
+                              tr("Give both scores of a match, or neither when it was not played"));
         return;
     }
     if (scores.empty()) {
@@ -277,9 +285,8 @@ void TEnterResultsPage::btnMatchdayClick() {
         RefreshMatchdayKeepingTyped();
         return;
     }
-    ShowStatus(scores.size() == 1
-                   ? QStringLiteral("1 result recorded")
-                   : QString::number(scores.size()) + QStringLiteral(" results recorded"));
+    ShowStatus(scores.size() == 1 ? tr("1 result recorded")
+                                  : tr("%1 results recorded").arg(scores.size()));
     RefreshMatchday();
     if (!lvMatchday->Rows.empty())
         lvMatchday->Rows.front().Home->setFocus();
@@ -324,7 +331,7 @@ void TEnterResultsPage::btnCalClick() {
     if (picked == 0) return;
     if (lvMatchday->AnyTyped()) {
         platform::ShowMessage(platform::MsgKind::Warning,
-                              QStringLiteral("Result update in progress. Complete it or cancel"));
+                              tr("Result update in progress. Complete it or cancel"));
         return;
     }
     ResultDate = picked;
@@ -333,14 +340,14 @@ void TEnterResultsPage::btnCalClick() {
 
 void TEnterResultsPage::btnUpdateClick() {
     if (HomeList->currentIndex() < 0 || AwayList->currentIndex() < 0) {
-        platform::ShowMessage(platform::MsgKind::Warning, QString::fromLatin1(NotBothTeamsMessage));
+        platform::ShowMessage(platform::MsgKind::Warning, tr("You have not selected both teams"));
         return;
     }
     const int hg = Score1->Value();
     const int ag = Score2->Value();
     double date = 0;
     if (!TextToDay(Date1->text().toStdString(), date)) {
-        platform::ShowMessage(platform::MsgKind::Warning, QString::fromLatin1(InvalidInputMessage));
+        platform::ShowMessage(platform::MsgKind::Warning, tr("Input is invalid, please correct"));
         Score1->setFocus();
         return;
     }
@@ -354,26 +361,24 @@ void TEnterResultsPage::btnUpdateClick() {
     });
     ResetEntry();
     RefreshMatchdayKeepingTyped();
-    ShowStatus(pageparts::TeamsText(div, home, away) + QStringLiteral(" Result recorded"));
+    ShowStatus(tr("%1 Result recorded").arg(pageparts::TeamsText(div, home, away)));
 }
 
 void TEnterResultsPage::btnCancelClick() {
     ResetEntry();
     RefreshMatchday();
-    ShowStatus(QStringLiteral("Result input canceled"));
+    ShowStatus(tr("Result input canceled"));
 }
 
 void TEnterResultsPage::btnImportClick() {
     // A half-entered result would meet the file's: it is finished or cancelled first.
     if (context_.UpdateInProgress) {
         platform::ShowMessage(platform::MsgKind::Warning,
-                              QStringLiteral("Result update in progress. Complete it or cancel"));
+                              tr("Result update in progress. Complete it or cancel"));
         return;
     }
     std::string file, bytes;
-    if (!TfrmImport::ReadSeasonFile(&context_.Window(), QStringLiteral("Import Results"), file,
-                                    bytes))
-        return;
+    if (!TfrmImport::ReadSeasonFile(&context_.Window(), tr("Import Results"), file, bytes)) return;
     TfrmImport preview(
         file, std::move(bytes), context_.Div(),
         [&](const SeasonRecord& season, const IntoChoices& choices, ImportSummary& summary) {
@@ -397,8 +402,7 @@ void TEnterResultsPage::btnImportClick() {
     if (platform::RunModal(preview) != QDialog::Accepted) return;
     SetupResultsPage();
     const ImportSummary& done = preview.Summary;
-    ShowStatus(
-        QStringLiteral("Results imported: %1 new, %2 replaced").arg(done.Added).arg(done.Replaced));
+    ShowStatus(tr("Results imported: %1 new, %2 replaced").arg(done.Added).arg(done.Replaced));
 }
 
 void TEnterResultsPage::ResetEntry() {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -49,9 +50,8 @@ TFixturesPage::TFixturesPage(TDivisionContext& context)
     tvFixtures = new QTreeWidget(this);
     tvFixtures->setGeometry(24, 40, 417, 400);
     tvFixtures->setColumnCount(6);
-    tvFixtures->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Time"),
-                                 QStringLiteral("Home"), QStringLiteral("Away"),
-                                 QStringLiteral("Score"), QStringLiteral("State")});
+    tvFixtures->setHeaderLabels(
+        {tr("Date"), tr("Time"), tr("Home"), tr("Away"), tr("Score"), tr("State")});
     tvFixtures->setRootIsDecorated(true);
     tvFixtures->setIndentation(12);
     tvFixtures->setUniformRowHeights(true);
@@ -64,11 +64,11 @@ TFixturesPage::TFixturesPage(TDivisionContext& context)
     connect(tvFixtures, &QTreeWidget::currentItemChanged, this, &TFixturesPage::ShowState);
 
     Panel7 = pageparts::MakeButtonPanel(this);
-    btnFxMake = pageparts::MakePanelButton(Panel7, QStringLiteral("Make..."), 24);
-    btnFxRedate = pageparts::MakePanelButton(Panel7, QStringLiteral("Re-date..."), 64);
-    btnFxRedate->setToolTip(QStringLiteral("Give a stretch of rounds new dates"));
-    btnFxMove = pageparts::MakePanelButton(Panel7, QStringLiteral("Move..."), 104);
-    btnFxMove->setToolTip(QStringLiteral("Move the chosen match to another date"));
+    btnFxMake = pageparts::MakePanelButton(Panel7, tr("Regenerate..."), 24);
+    btnFxRedate = pageparts::MakePanelButton(Panel7, tr("Re-date..."), 64);
+    btnFxRedate->setToolTip(tr("Give a stretch of rounds new dates"));
+    btnFxMove = pageparts::MakePanelButton(Panel7, tr("Move..."), 104);
+    btnFxMove->setToolTip(tr("Move the chosen match to another date"));
     btnFxAward =
         pageparts::MakePanelButton(Panel7, statepages::StateCaption(statepages::AwardCaption), 154);
     btnFxVoid =
@@ -79,10 +79,13 @@ TFixturesPage::TFixturesPage(TDivisionContext& context)
         Panel7, statepages::StateCaption(statepages::PostponeCaption), 274);
     btnFxClearState =
         pageparts::MakePanelButton(Panel7, statepages::StateCaption(statepages::ClearCaption), 314);
-    btnExit7 = new QPushButton(QStringLiteral("Exit"), Panel7);
+    btnExit7 = new QPushButton(tr("Exit"), Panel7);
     btnExit7->setGeometry(ButtonLeft, LeagueButtonTopsFor(494).Exit, ButtonWidth, ButtonHeight);
     btnExit7->setAutoDefault(false);
-    btnExit7->setToolTip(QStringLiteral("Exit back to main form"));
+    btnExit7->setToolTip(tr("Exit back to main form"));
+    // The panel as wide as the longer of the first button's captions needs.
+    setMinimumWidth(pageparts::DesignClient.width() + pageparts::FitPanel(Panel7));
+    btnFxMake->setText(tr("Make..."));
 
     setTabOrder(tvFixtures, btnFxMake);
     setTabOrder(btnFxMake, btnFxRedate);
@@ -138,9 +141,18 @@ void TFixturesPage::Layout() {
     btnExit7->move(btnExit7->x(), LeagueButtonTopsFor(client.height()).Exit);
     const int width = std::max(0, Panel7->x() - 2 * tvFixtures->x());
     panFixtures->resize(width, panFixtures->height());
-    // The state's mark beside the score; its words under the list.
-    const int names = std::max(80, (width - 84 - 44 - 44 - 36 - 24) / 2);
-    const int widths[6] = {84, 44, names, names, 44, 36};
+    // The state's mark beside the score; its words under the list. A column is as wide as its
+    // title needs, the design's width the least; the names share what is left.
+    int widths[6] = {84, 44, 0, 0, 44, 36};
+    const QHeaderView* header = tvFixtures->header();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int c : {0, 1, 4, 5})
+        widths[c] = std::max(
+            widths[c],
+            header->fontMetrics().horizontalAdvance(tvFixtures->headerItem()->text(c)) + margins);
+    const int names =
+        std::max(80, (width - widths[0] - widths[1] - widths[4] - widths[5] - 24) / 2);
+    widths[2] = widths[3] = names;
     for (int c = 0; c < 6; ++c) tvFixtures->setColumnWidth(c, widths[c]);
     const int listHeight =
         std::max(0, client.height() - pageparts::TabSetHeight - tvFixtures->y() - 12 - 36);
@@ -153,15 +165,15 @@ void TFixturesPage::FillFixtures() {
     const int keep = CurrentMatch();
     tvFixtures->clear();
     const bool has = !div.Calendar.empty();
-    btnFxMake->setText(has ? QStringLiteral("Regenerate...") : QStringLiteral("Make..."));
-    btnFxMake->setToolTip(has ? QStringLiteral("Draw the calendar again, keeping played rounds")
-                              : QStringLiteral("Make the season calendar"));
+    btnFxMake->setText(has ? tr("Regenerate...") : tr("Make..."));
+    btnFxMake->setToolTip(has ? tr("Draw the calendar again, keeping played rounds")
+                              : tr("Make the season calendar"));
     btnFxRedate->setEnabled(has);
     btnFxMove->setEnabled(has);
     for (QPushButton* b : {btnFxAward, btnFxVoid, btnFxAbandon, btnFxPostpone, btnFxClearState})
         b->setEnabled(has);
     if (!has) {
-        panFixtures->setText(QStringLiteral("This division has no calendar yet"));
+        panFixtures->setText(tr("This division has no calendar yet"));
         lblFxState->clear();
         return;
     }
@@ -178,8 +190,7 @@ void TFixturesPage::FillFixtures() {
         if (planned.Round != round || !roundItem) {
             round = planned.Round;
             roundItem = new QTreeWidgetItem(tvFixtures);
-            roundItem->setText(
-                0, round != 0 ? QStringLiteral("Round %1").arg(round) : QStringLiteral("No round"));
+            roundItem->setText(0, round != 0 ? tr("Round %1").arg(round) : tr("No round"));
             roundItem->setFirstColumnSpanned(true);
             roundItem->setData(0, RoleRound, round);
             roundItem->setExpanded(true);
@@ -191,9 +202,8 @@ void TFixturesPage::FillFixtures() {
         item->setText(3, QString::fromStdString(div.TeamNameUtf8(rec.AwayTeam)));
         const CountedMatch c = counter.At(m);
         if (c.How == Counting::Awarded)
-            item->setText(4, c.WithGoals
-                                 ? QStringLiteral("%1-%2").arg(c.HomeGoals).arg(c.AwayGoals)
-                                 : QString::fromLatin1(c.Outcome == HomeWin ? "W-L" : "L-W"));
+            item->setText(4, c.WithGoals ? QStringLiteral("%1-%2").arg(c.HomeGoals).arg(c.AwayGoals)
+                                         : (c.Outcome == HomeWin ? tr("W-L") : tr("L-W")));
         else if (rec.Played != 0)
             item->setText(4, QStringLiteral("%1-%2").arg(rec.HomeGoals).arg(rec.AwayGoals));
         // A postponed match says the date it was planned for: moved, it shows both.
@@ -210,7 +220,7 @@ void TFixturesPage::FillFixtures() {
             last = std::max(last, planned.Date);
         }
     }
-    panFixtures->setText(QStringLiteral("%1 rounds, %2 to %3")
+    panFixtures->setText(tr("%1 rounds, %2 to %3")
                              .arg(div.Calendar.Rounds())
                              .arg(Text(DayToText(first)), Text(DayToText(last))));
     legend_ = Text(MarksLegend(marks));
@@ -281,7 +291,7 @@ void TFixturesPage::btnFxRedateClick() {
         double first = 0;
         if (!dialog.edFirst->Date(first) || first == 0) {
             platform::ShowMessage(platform::MsgKind::Warning,
-                                  QStringLiteral("The date of the round is not a date."));
+                                  tr("The date of the round is not a date."));
             return false;
         }
         const DatePlan plan{first, dialog.seEvery->value(), div.Calendar.Plan.Dates.LeftOut};
@@ -314,9 +324,9 @@ void TFixturesPage::btnFxMoveClick() {
         const QString time = dialog.edTime->text().trimmed();
         if (!dialog.edDate->Date(date) || date == 0 ||
             (!time.isEmpty() && !ReadKickOff(time.toStdString(), kickOff))) {
-            platform::ShowMessage(platform::MsgKind::Warning,
-                                  QStringLiteral("Give the new date, and the kick-off time as "
-                                                 "HH:MM or nothing"));
+            platform::ShowMessage(
+                platform::MsgKind::Warning,
+                tr("Give the new date, and the kick-off time as HH:MM or nothing"));
             return false;
         }
         Outcome done = Outcome::Success();

@@ -46,6 +46,20 @@ using pageparts::TabSetHeight;
 
 const platform::FontSpec GridFont{QStringLiteral("MS Sans Serif"), 0, 11, Qt::black, false, 0};
 
+// The long form's title tooltips: W D L F A for home games, then for away games.
+const char* const SideHints[2][5] = {
+    {QT_TRANSLATE_NOOP("TLeagueTablePage", "Home won"),
+     QT_TRANSLATE_NOOP("TLeagueTablePage", "Home drawn"),
+     QT_TRANSLATE_NOOP("TLeagueTablePage", "Home lost"),
+     QT_TRANSLATE_NOOP("TLeagueTablePage", "Home for"),
+     QT_TRANSLATE_NOOP("TLeagueTablePage", "Home against")},
+    {QT_TRANSLATE_NOOP("TLeagueTablePage", "Away won"),
+     QT_TRANSLATE_NOOP("TLeagueTablePage", "Away drawn"),
+     QT_TRANSLATE_NOOP("TLeagueTablePage", "Away lost"),
+     QT_TRANSLATE_NOOP("TLeagueTablePage", "Away for"),
+     QT_TRANSLATE_NOOP("TLeagueTablePage", "Away against")},
+};
+
 }  // namespace
 
 TLeagueTablePage::TLeagueTablePage(TDivisionContext& context)
@@ -81,7 +95,7 @@ TLeagueTablePage::TLeagueTablePage(TDivisionContext& context)
     DivTable->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     DivTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     DivTable->setFont(platform::UiFont(GridFont.Face, GridFont.PixelHeight));
-    DivTable->setToolTip(QStringLiteral("Double click to display team statistics"));
+    DivTable->setToolTip(tr("Double click to display team statistics"));
     DivTable->setItemDelegate(new TDivCellDelegate(
         [this](platform::Canvas& canvas, int col, int row, const QRect& rect) {
             DivTableDrawCell(canvas, col, row, rect);
@@ -90,26 +104,23 @@ TLeagueTablePage::TLeagueTablePage(TDivisionContext& context)
 
     Panel1 = pageparts::MakeButtonPanel(this);
 
-    RadioGroup1 = new TRadioGroup(
-        QStringLiteral("Table Content"),
-        {QStringLiteral("Played Games"), QStringLiteral("Played+Predicted")}, Panel1);
+    RadioGroup1 =
+        new TRadioGroup(tr("Table Content"), {tr("Played Games"), tr("Played+Predicted")}, Panel1);
     RadioGroup1->setGeometry(8, 8, 137, 64);
-    RadioGroup2 = new TRadioGroup(
-        QStringLiteral("Game Selection"),
-        {QStringLiteral("Home and Away"), QStringLiteral("Home Only"), QStringLiteral("Away Only")},
-        Panel1);
+    RadioGroup2 = new TRadioGroup(tr("Game Selection"),
+                                  {tr("Home and Away"), tr("Home Only"), tr("Away Only")}, Panel1);
     RadioGroup2->setGeometry(8, 80, 137, 84);
     RadioGroup1->SetItemIndex(0);
     RadioGroup2->SetItemIndex(0);
     RadioGroup1->OnClick = [this] { RadioGroup1Click(); };
     RadioGroup2->OnClick = [this] { RadioGroup1Click(); };
 
-    GroupBox10 = new QGroupBox(QStringLiteral("Include up to:"), Panel1);
+    GroupBox10 = new QGroupBox(tr("Include up to:"), Panel1);
     GroupBox10->setGeometry(8, 172, 137, 57);
     btnDivDate = new QToolButton(GroupBox10);
     btnDivDate->setGeometry(6, 24, 24, 24);
     btnDivDate->setIcon(CalendarIcon());
-    btnDivDate->setToolTip(QStringLiteral("Set end date of included matches"));
+    btnDivDate->setToolTip(tr("Set end date of included matches"));
     lbDivDate = new QLabel(GroupBox10);
     lbDivDate->setGeometry(32, 24, 79, 24);
     lbDivDate->setAlignment(Qt::AlignCenter);
@@ -126,23 +137,29 @@ TLeagueTablePage::TLeagueTablePage(TDivisionContext& context)
 
     // Top to bottom, which is also the tab order.
     const LeagueButtonTops tops = LeagueButtonTopsFor(494);
-    btnExport = new QPushButton(ExportIcon(), QStringLiteral("Export"), Panel1);
+    btnExport = new QPushButton(ExportIcon(), tr("Export"), Panel1);
     btnExport->setAutoDefault(false);
-    btnExport->setToolTip(QStringLiteral("Export table data to an ASCII file"));
+    btnExport->setToolTip(tr("Export table data to an ASCII file"));
     btnExport->setGeometry(ButtonLeft, tops.Export, ButtonWidth, ButtonHeight);
-    btnGrid = new QPushButton(QStringLiteral("Matches"), Panel1);
+    btnGrid = new QPushButton(tr("Matches"), Panel1);
     btnGrid->setAutoDefault(false);
-    btnGrid->setToolTip(QStringLiteral("Display matches played grid"));
+    btnGrid->setToolTip(tr("Display matches played grid"));
     btnGrid->setGeometry(ButtonLeft, tops.Grid, ButtonWidth, ButtonHeight);
-    btnPrint = new QPushButton(PrintIcon(), QStringLiteral("Print"), Panel1);
+    btnPrint = new QPushButton(PrintIcon(), tr("Print"), Panel1);
     btnPrint->setAutoDefault(false);
-    btnPrint->setToolTip(QStringLiteral("Print league table"));
+    btnPrint->setToolTip(tr("Print league table"));
     btnPrint->setGeometry(ButtonLeft, tops.Print, ButtonWidth, ButtonHeight);
 
-    btnExit1 = new QPushButton(QStringLiteral("Exit"), Panel1);
+    btnExit1 = new QPushButton(tr("Exit"), Panel1);
     btnExit1->setAutoDefault(false);
-    btnExit1->setToolTip(QStringLiteral("Exit back to main form"));
+    btnExit1->setToolTip(tr("Exit back to main form"));
     btnExit1->setGeometry(ButtonLeft, tops.Exit, ButtonWidth, ButtonHeight);
+    // Longer captions widen the panel, and the window by as much; the date's arrows stay at the
+    // right of their group.
+    const int grow = pageparts::FitPanel(Panel1);
+    SpinButton1->move(GroupBox10->width() - 6 - SpinButton1->width(), SpinButton1->y());
+    lbDivDate->resize(SpinButton1->x() - lbDivDate->x(), lbDivDate->height());
+    setMinimumWidth(pageparts::DesignClient.width() + grow);
 
     connect(btnDivDate, &QToolButton::clicked, this, &TLeagueTablePage::btnDivDateClick);
     connect(SpinButton1Up, &QToolButton::clicked, this, &TLeagueTablePage::SpinButton1UpClick);
@@ -256,10 +273,9 @@ void TLeagueTablePage::SetUpLeagueGrid() {
         DivTable->item(0, c)->setText(QString::fromLatin1(titles[static_cast<size_t>(c)]));
     // The long form repeats W D L F A for home and away games: the titles say which.
     if (!settings.ShortTab) {
-        static const char* const hints[] = {"won", "drawn", "lost", "for", "against"};
         for (int k = 0; k < 5; ++k) {
-            DivTable->item(0, 3 + k)->setToolTip(QStringLiteral("Home ") + QLatin1String(hints[k]));
-            DivTable->item(0, 8 + k)->setToolTip(QStringLiteral("Away ") + QLatin1String(hints[k]));
+            DivTable->item(0, 3 + k)->setToolTip(tr(SideHints[0][k]));
+            DivTable->item(0, 8 + k)->setToolTip(tr(SideHints[1][k]));
         }
     }
     DivTable->scrollToTop();
@@ -317,8 +333,7 @@ void TLeagueTablePage::FillTable(double cutOff, int content, int selection, bool
         for (int c = 0; c < cols; ++c) {
             QStringList lines;
             if (!reason.isEmpty()) lines << reason;
-            if (c == 1 && RowNamesDecidedPlaces(table, &decided, r))
-                lines << QString::fromLatin1(DecidedPlacesHint);
+            if (c == 1 && RowNamesDecidedPlaces(table, &decided, r)) lines << tr(DecidedPlacesHint);
             if (c == 1 && withdrawal)
                 lines << QString::fromStdString(WithdrawalText(div, *withdrawal));
             if (c == PointsColumn(settings.ShortTab)) lines << adjusted;

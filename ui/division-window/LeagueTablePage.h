@@ -46,9 +46,10 @@ class TLeagueTablePage final : public QWidget {
 
     static constexpr int DefaultRowHeight = 15;
     // The explanation of the decided-place letters, the tooltip of the marked name cells.
-    static constexpr char DecidedPlacesHint[] =
+    static constexpr char DecidedPlacesHint[] = QT_TRANSLATE_NOOP(
+        "TLeagueTablePage",
         "Decided by the results whatever the remaining games bring: C champions, P promoted, "
-        "Q at least a play-off place, R relegated";
+        "Q at least a play-off place, R relegated");
 
     // The match dates of the table's content and the cut-off among them.
     const MatchDateList& Dates() const { return dates_; }

@@ -71,9 +71,11 @@ bool SetMatchStateWithReason(TDivisionContext& context, int m, MatchState state)
     if (!Exists(context, m)) return false;
     const Division& div = context.Div();
     TfrmStateReason dialog(&context.Window());
-    dialog.setWindowTitle(state == MatchState::Void        ? QStringLiteral("Void Match")
-                          : state == MatchState::Abandoned ? QStringLiteral("Abandon Match")
-                                                           : QStringLiteral("Postpone Match"));
+    const char* const title =
+        state == MatchState::Void        ? QT_TRANSLATE_NOOP("statepages", "Void Match")
+        : state == MatchState::Abandoned ? QT_TRANSLATE_NOOP("statepages", "Abandon Match")
+                                         : QT_TRANSLATE_NOOP("statepages", "Postpone Match");
+    dialog.setWindowTitle(QCoreApplication::translate("statepages", title));
     dialog.lblMatch->setText(MatchText(context, m));
     const TMatchState* before = div.States.OfMatch(m);
     if (before && before->State == state)

@@ -50,9 +50,8 @@ void TMatchdayList::Fill(const Division& div, const std::vector<int>& matches) {
             field->setValidator(digits);
             field->setFixedWidth(34);
             field->setAlignment(Qt::AlignRight);
-            field->setAccessibleName(row.Teams->text() + (field == row.Home
-                                                              ? QStringLiteral(", home goals")
-                                                              : QStringLiteral(", away goals")));
+            field->setAccessibleName(row.Teams->text() +
+                                     (field == row.Home ? tr(", home goals") : tr(", away goals")));
             field->installEventFilter(this);
             connect(field, &QLineEdit::textEdited, this, [this] {
                 if (OnEdited) OnEdited();

@@ -1,19 +1,41 @@
 #include "ui/division-window/PageParts.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "core/division/division.h"
 #include "core/division/text.h"
 #include "platform/platform.h"
 
 namespace pageparts {
+
+namespace {
+
+QString WithoutMnemonic(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+// The width a group box needs for its title and for what its layout holds (a radio group's
+// buttons) in full.
+int GroupRoom(const QGroupBox& box) {
+    const int title = box.fontMetrics().horizontalAdvance(WithoutMnemonic(box.title())) + 16;
+    const QLayout* layout = box.layout();
+    return std::max(title, layout ? layout->totalMinimumSize().width() : 0);
+}
+
+}  // namespace
 
 platform::FontSpec SmallFont() {
     return platform::FontSpec{QStringLiteral("MS Sans Serif"), 0, 11, Qt::black, false, 0};
@@ -58,7 +80,30 @@ QFrame* MakeButtonPanel(QWidget* page) {
 }
 
 void PlaceButtonPanel(QFrame* panel, QSize client) {
-    panel->setGeometry(client.width() - PanelWidth, 0, PanelWidth, client.height() - TabSetHeight);
+    const int width = std::max(PanelWidth, panel->minimumWidth());
+    panel->setGeometry(client.width() - width, 0, width, client.height() - TabSetHeight);
+}
+
+int CaptionRoom(const QPushButton& button) {
+    const int icon = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
+    return button.fontMetrics().horizontalAdvance(WithoutMnemonic(button.text())) + icon +
+           2 * button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+}
+
+int FitPanel(QFrame* panel) {
+    const QList<QPushButton*> buttons =
+        panel->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<QGroupBox*> boxes =
+        panel->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly);
+    int grow = 0;
+    for (const QPushButton* button : buttons)
+        grow = std::max(grow, CaptionRoom(*button) - button->width());
+    for (const QGroupBox* box : boxes) grow = std::max(grow, GroupRoom(*box) - box->width());
+    if (grow == 0) return 0;
+    for (QPushButton* button : buttons) button->resize(button->width() + grow, button->height());
+    for (QGroupBox* box : boxes) box->resize(box->width() + grow, box->height());
+    panel->setMinimumWidth(PanelWidth + grow);
+    return grow;
 }
 
 QLabel* MakeTextPanel(QWidget* page, const QRect& at) {
@@ -96,8 +141,9 @@ void DrawItemFocus(QPainter* painter, const QStyleOptionViewItem& option, const 
 }
 
 QString TeamsText(const Division& div, int home, int away) {
-    return QString::fromStdString(div.TeamNameUtf8(home)) + QStringLiteral(" v ") +
-           QString::fromStdString(div.TeamNameUtf8(away));
+    return QCoreApplication::translate("pageparts", "%1 v %2")
+        .arg(QString::fromStdString(div.TeamNameUtf8(home)),
+             QString::fromStdString(div.TeamNameUtf8(away)));
 }
 
 QLabel* MakeLabel(const QString& text, QWidget* parent, QPoint at, QWidget* buddy) {

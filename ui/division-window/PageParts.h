@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -34,6 +35,8 @@ inline constexpr int GridLineWidth = 1;
 // right-hand panel.
 inline constexpr int TabSetHeight = 18;
 inline constexpr int PanelWidth = 152;
+// The division window's client size as designed.
+inline constexpr QSize DesignClient{624, 494};
 
 // 11-pixel "MS Sans Serif" in black.
 platform::FontSpec SmallFont();
@@ -44,8 +47,15 @@ QGroupBox* MakeGroupBox(QWidget* parent, const QString& caption, int x, int y, i
 // The right-hand panel with its raised line along the left side, placed for the window's
 // designed size.
 QFrame* MakeButtonPanel(QWidget* page);
-// Places a page's right-hand panel along the right edge of a window of that client size.
+// Places a page's right-hand panel along the right edge of a window of that client size, as
+// wide as PanelWidth or its minimum width when FitPanel widened it.
 void PlaceButtonPanel(QFrame* panel, QSize client);
+// The room a push button's caption and icon take.
+int CaptionRoom(const QPushButton& button);
+// Widens the buttons and group boxes of a right-hand panel to what their captions need, all by
+// the same amount so that they stay in line, and the panel with them; the amount (0 when they
+// fit as designed). The page asks for as much more room in the window.
+int FitPanel(QFrame* panel);
 // A lowered panel at `at` showing a line of blue text, centred: the table name above the league
 // table, the count above the predictions, the outcome under a result entered.
 QLabel* MakeTextPanel(QWidget* page, const QRect& at);

@@ -33,9 +33,12 @@ constexpr int DateColWidth = 50;
 constexpr int GoalsColWidth = 36;
 
 const char* const TipLines[] = {
-    "TIP: To quickly set the date of all the matches played on the same day:",
-    "1. Select the first match and set it's date by clicking Set Date",
-    "2. Double Click all the other matches for the same date.",
+    QT_TRANSLATE_NOOP("TPredictResultsPage",
+                      "TIP: To quickly set the date of all the matches played on the same day:"),
+    QT_TRANSLATE_NOOP("TPredictResultsPage",
+                      "1. Select the first match and set it's date by clicking Set Date"),
+    QT_TRANSLATE_NOOP("TPredictResultsPage",
+                      "2. Double Click all the other matches for the same date."),
 };
 
 }  // namespace
@@ -79,12 +82,15 @@ TPredictResultsPage::TPredictResultsPage(TDivisionContext& context)
     }
     sbScore->hide();
 
-    btnPrDate = new QPushButton(QStringLiteral("Set Date"), this);
-    btnPrDate->setGeometry(0, GridTop + GridHeight + 8, 89, 33);
-    btnPrDate->setAutoDefault(false);
-    btnPrScore = new QPushButton(QStringLiteral("Set Score"), this);
-    btnPrScore->setGeometry(0, GridTop + GridHeight + 8, 89, 33);
-    btnPrScore->setAutoDefault(false);
+    btnPrDate = new QPushButton(tr("Set Date"), this);
+    btnPrScore = new QPushButton(tr("Set Score"), this);
+    // Both as wide as the longer caption needs, the design's width the least.
+    const int setWidth =
+        std::max({89, pageparts::CaptionRoom(*btnPrDate), pageparts::CaptionRoom(*btnPrScore)});
+    for (QPushButton* button : {btnPrDate, btnPrScore}) {
+        button->setGeometry(0, GridTop + GridHeight + 8, setWidth, 33);
+        button->setAutoDefault(false);
+    }
 
     Panel15 = new QFrame(this);
     Panel15->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -93,27 +99,25 @@ TPredictResultsPage::TPredictResultsPage(TDivisionContext& context)
     lines->setContentsMargins(8, 6, 6, 6);
     lines->setSpacing(2);
     for (const char* line : TipLines) {
-        auto* label = new QLabel(QString::fromLatin1(line), Panel15);
+        auto* label = new QLabel(tr(line), Panel15);
         label->setWordWrap(true);
         lines->addWidget(label);
     }
     lines->addStretch();
 
     Panel4 = pageparts::MakeButtonPanel(this);
-    rgSortPred = new TRadioGroup(
-        QStringLiteral("Sort By"),
-        {QStringLiteral("Home Team"), QStringLiteral("Away Team"), QStringLiteral("Match Date")},
-        Panel4);
+    rgSortPred = new TRadioGroup(tr("Sort By"),
+                                 {tr("Home Team"), tr("Away Team"), tr("Match Date")}, Panel4);
     rgSortPred->setGeometry(8, 8, 137, 84);
     rgSortPred->SetItemIndex(0);
     rgSortPred->OnClick = [this] { rgSortPredClick(); };
-    btnPrCalendar = pageparts::MakePanelButton(Panel4, QStringLiteral("Calendar Dates"), 104);
-    btnPrCalendar->setToolTip(
-        QStringLiteral("Give every game still to play its date in the calendar"));
-    btnExit5 = new QPushButton(QStringLiteral("Exit"), Panel4);
+    btnPrCalendar = pageparts::MakePanelButton(Panel4, tr("Calendar Dates"), 104);
+    btnPrCalendar->setToolTip(tr("Give every game still to play its date in the calendar"));
+    btnExit5 = new QPushButton(tr("Exit"), Panel4);
     btnExit5->setGeometry(ButtonLeft, LeagueButtonTopsFor(494).Exit, ButtonWidth, ButtonHeight);
     btnExit5->setAutoDefault(false);
-    btnExit5->setToolTip(QStringLiteral("Exit back to main form"));
+    btnExit5->setToolTip(tr("Exit back to main form"));
+    setMinimumWidth(pageparts::DesignClient.width() + pageparts::FitPanel(Panel4));
 
     // Top to bottom, then the right-hand panel.
     setTabOrder(PredictList, btnPrDate);

@@ -265,9 +265,12 @@ TEST(MnemonicWalk, NoWindowOrPageHasTwoControlsOnOneLetter) {
 // The windows, pages and tabs whose texts are translated; the others still show English. A
 // window named here covers its pages and tabs too; a page or tab named covers what is on it.
 const std::set<std::string> Translated = {
-    "TfrmMain",      "TfrmSetup",        "TAboutBox",   "TfrmCal",           "TfrmChScore",
-    "TfrmPredict",   "TfrmDecidedOrder", "TfrmGraph",   "TfrmGrid",          "TMaintenancePage",
-    "TSortOrderTab", "TAdjustmentsTab",  "THistoryTab", "TDivisionStatsPage"};
+    "TfrmMain",          "TfrmSetup",           "TAboutBox",
+    "TfrmCal",           "TfrmChScore",         "TfrmPredict",
+    "TfrmDecidedOrder",  "TfrmGraph",           "TfrmGrid",
+    "TMaintenancePage",  "TSortOrderTab",       "TAdjustmentsTab",
+    "THistoryTab",       "TDivisionStatsPage",  "TLeagueTablePage",
+    "TEnterResultsPage", "TPredictResultsPage", "TFixturesPage"};
 
 // Whether the widget is translated: it, or a page, tab or window it is on, is named above.
 bool IsTranslated(const QWidget& widget) {
@@ -362,10 +365,11 @@ const std::set<QString> SameInEnglish = {QStringLiteral("Football Tablewick"),
                                          QStringLiteral("Total:")};
 
 // What the windows show of the walked division and of the dates, the same in every language: the
-// team names, the months and years the date picker shows in the desktop's locale, and texts
-// without a letter (numbers, dates, a score's dash).
+// team and table names, the months and years the date picker shows in the desktop's locale, and
+// texts without a letter (numbers, dates, a score's dash).
 bool IsData(const QString& text) {
-    if (text.contains(QStringLiteral("Team 0"))) return true;
+    if (text.contains(QStringLiteral("Team 0")) || text == QStringLiteral("Test League"))
+        return true;
     if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); })) return true;
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     for (int month = 1; month <= 12; ++month)
