@@ -99,9 +99,13 @@ Outcome MakeCalendar(Division& div, const TCalendarPlan& plan) {
     return Outcome::Success();
 }
 
+std::string NoCalendarText() {
+    return Texts::translate("Calendar", NoCalendarMessage);
+}
+
 Outcome RedateRounds(Division& div, int from, int to, const DatePlan& dates) {
     TCalendar& calendar = div.Calendar;
-    if (calendar.empty()) return Outcome::Failure(Texts::translate("Calendar", NoCalendarMessage));
+    if (calendar.empty()) return Outcome::Failure(NoCalendarText());
     const int rounds = calendar.Rounds();
     if (from < 1 || to < from || to > rounds)
         return Outcome::Failure(
@@ -124,7 +128,7 @@ Outcome RedateRounds(Division& div, int from, int to, const DatePlan& dates) {
 
 Outcome MoveMatch(Division& div, int match, double date, std::optional<std::uint16_t> kickOff) {
     TCalendar& calendar = div.Calendar;
-    if (calendar.empty()) return Outcome::Failure(Texts::translate("Calendar", NoCalendarMessage));
+    if (calendar.empty()) return Outcome::Failure(NoCalendarText());
     if (match < 1 || match > div.MatchCount())
         return Outcome::Failure(Texts::Fill(
             Texts::translate("Calendar", "There is no match %1 (the matches are 1 to %2)."),
@@ -145,7 +149,7 @@ Outcome MoveMatch(Division& div, int match, double date, std::optional<std::uint
 Outcome TakeCalendarDates(Division& div, int& changed) {
     changed = 0;
     const TCalendar& calendar = div.Calendar;
-    if (calendar.empty()) return Outcome::Failure(Texts::translate("Calendar", NoCalendarMessage));
+    if (calendar.empty()) return Outcome::Failure(NoCalendarText());
     for (int m = 1; m <= div.MatchCount(); ++m) {
         TMatchRec& rec = div.Match(m);
         const double date = calendar.Match(m).Date;

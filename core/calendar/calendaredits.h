@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/division/calendar.h"
@@ -53,3 +54,5 @@ double NextScheduledDate(const Division& div);
 
 inline constexpr char NoCalendarMessage[] =
     QT_TRANSLATE_NOOP("Calendar", "This division has no calendar yet.");
+// The same in the language of the texts.
+std::string NoCalendarText();

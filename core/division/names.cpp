@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/division/text.h"
+#include "core/division/translate.h"
 
 namespace {
 
@@ -75,12 +76,13 @@ QString FromUtf8(std::string_view utf8) {
 
 std::string NameProblem(std::string_view utf8, int capacity) {
     const QString text = FromUtf8(utf8);
-    if (text.isEmpty()) return "is empty";
+    if (text.isEmpty()) return Texts::translate("Import", "is empty");
     if (text.toUtf8() != QByteArray(utf8.data(), static_cast<qsizetype>(utf8.size())))
-        return "is not UTF-8";
-    if (HasControlCharacter(text)) return "holds a control character";
+        return Texts::translate("Import", "is not UTF-8");
+    if (HasControlCharacter(text)) return Texts::translate("Import", "holds a control character");
     if (text.toUcs4().size() > capacity)
-        return "is longer than " + std::to_string(capacity) + " characters";
+        return Texts::Fill(Texts::translate("Import", "is longer than %1 characters"),
+                           {std::to_string(capacity)});
     return {};
 }
 

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "core/division/translate.h"
+
 namespace {
 
 struct Loaded {
@@ -32,8 +34,12 @@ void Load(Loaded& s) {
     s.Handle = dlopen(s.Library.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!s.Handle) {
         const char* why = dlerror();
-        s.Error = "The decided places cannot be worked out: " + s.Library +
-                  " could not be loaded (" + (why ? why : "unknown error") + ")";
+        s.Error =
+            Texts::Fill(Texts::translate("DecidedPlaces",
+                                         "The decided places cannot be worked out: %1 could "
+                                         "not be loaded (%2)"),
+                        {s.Library, why ? std::string(why)
+                                        : Texts::translate("DecidedPlaces", "unknown error")});
         return;
     }
     GlpkApi api{};
@@ -52,7 +58,10 @@ void Load(Loaded& s) {
     ok = Symbol(s.Handle, "glp_mip_status", api.MipStatus, missing) && ok;
     ok = Symbol(s.Handle, "glp_term_out", api.TermOut, missing) && ok;
     if (!ok) {
-        s.Error = "The decided places cannot be worked out: " + s.Library + " has no " + missing;
+        s.Error =
+            Texts::Fill(Texts::translate("DecidedPlaces",
+                                         "The decided places cannot be worked out: %1 has no %2"),
+                        {s.Library, missing});
         dlclose(s.Handle);
         s.Handle = nullptr;
         return;

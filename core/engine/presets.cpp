@@ -1,5 +1,6 @@
 #include "core/engine/presets.h"
 
+#include "core/division/translate.h"
 #include "core/engine/sortrules.h"
 
 const SortPreset* FindSortPreset(std::string_view name) {
@@ -15,6 +16,16 @@ std::string SortPresetNames() {
         names += SortPresets[i].Name;
     }
     return names;
+}
+
+std::string SortPresetSeasons(const SortPreset& preset) {
+    return Texts::translate("SortPreset", preset.Seasons);
+}
+
+std::string SortPresetInfo(const SortPreset& preset) {
+    return Texts::Fill(
+        Texts::translate("SortPreset", "%1.\n\"Decided order\": %2"),
+        {SortPresetSeasons(preset), Texts::translate("SortPreset", preset.DecidedBy)});
 }
 
 Outcome ApplySortPreset(Division& div, const SortPreset& preset) {

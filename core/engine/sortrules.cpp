@@ -8,6 +8,10 @@ const char* SortRuleName(char code) {
     return nullptr;
 }
 
+std::string NoActiveRuleText() {
+    return Texts::translate("SortRules", NoActiveRuleMessage);
+}
+
 std::string SortRuleTitle(char code) {
     const char* name = SortRuleName(code);
     return name ? Texts::translate("SortRule", name) : std::string();
@@ -72,7 +76,7 @@ SortUpdateResult StoreSortRules(Division& div, const std::vector<std::string>& a
 }
 
 std::string SortRulesProblem(std::string_view rules) {
-    if (rules.empty()) return Texts::translate("SortRules", NoActiveRuleMessage);
+    if (rules.empty()) return NoActiveRuleText();
     if (rules.size() > static_cast<size_t>(MaxSortRules))
         return Texts::Fill(Texts::translate("SortRules", "There can be at most %1 sort rules"),
                            {std::to_string(MaxSortRules)});

@@ -66,6 +66,8 @@ std::string SortRulePhrase(char code);
 
 inline constexpr char NoActiveRuleMessage[] =
     QT_TRANSLATE_NOOP("SortRules", "You must have at least one active sort rule");
+// The same in the language of the texts.
+std::string NoActiveRuleText();
 
 // The most codes a division keeps: the header's field and the ones after it.
 inline constexpr int MaxSortRules = SortRulesCapacity + MoreSortRulesCapacity;

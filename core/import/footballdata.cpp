@@ -1,6 +1,7 @@
 // football-data CSV: a header row naming the columns, one match a row.
 
 #include "core/division/dates.h"
+#include "core/division/translate.h"
 #include "core/import/readers.h"
 #include "core/import/sourcetext.h"
 
@@ -65,7 +66,9 @@ void ReadFootballData(std::string_view text, SeasonRecord& season) {
     bool complete = true;
     for (const auto& [column, name] : needed) {
         if (column != None) continue;
-        season.Error(header.Line, std::string("the header names no ") + name + " column");
+        season.Error(
+            header.Line,
+            Texts::Fill(Texts::translate("Import", "the header names no %1 column"), {name}));
         complete = false;
     }
     if (!complete) return;
@@ -87,7 +90,10 @@ void ReadFootballData(std::string_view text, SeasonRecord& season) {
         if (!date.empty()) {
             const std::optional<double> day = ReadDate(date);
             if (!day) {
-                season.Error(row.Line, "'" + date + "' is not a date of the form dd/mm/yy");
+                season.Error(row.Line,
+                             Texts::Fill(Texts::translate(
+                                             "Import", "'%1' is not a date of the form dd/mm/yy"),
+                                         {date}));
                 continue;
             }
             match.Date = *day;
@@ -99,7 +105,9 @@ void ReadFootballData(std::string_view text, SeasonRecord& season) {
             const std::optional<int> hg = ReadGoals(home);
             const std::optional<int> ag = ReadGoals(away);
             if (!hg || !ag) {
-                season.Error(row.Line, "'" + home + "-" + away + "' is not a possible score");
+                season.Error(row.Line, Texts::Fill(Texts::translate(
+                                                       "Import", "'%1-%2' is not a possible score"),
+                                                   {home, away}));
                 continue;
             }
             match.Played = true;
@@ -108,13 +116,20 @@ void ReadFootballData(std::string_view text, SeasonRecord& season) {
             if (!result.empty()) {
                 const char expected = *hg > *ag ? 'H' : *hg < *ag ? 'A' : 'D';
                 if (result.size() != 1 || result[0] != expected) {
-                    season.Error(row.Line, "the result '" + result + "' does not agree with the " +
-                                               "score " + home + "-" + away);
+                    season.Error(
+                        row.Line,
+                        Texts::Fill(
+                            Texts::translate("Import",
+                                             "the result '%1' does not agree with the score %2-%3"),
+                            {result, home, away}));
                     continue;
                 }
             }
         } else if (!result.empty()) {
-            season.Error(row.Line, "the result '" + result + "' is given without a score");
+            season.Error(
+                row.Line,
+                Texts::Fill(Texts::translate("Import", "the result '%1' is given without a score"),
+                            {result}));
             continue;
         }
         AddMatch(std::move(match), season);

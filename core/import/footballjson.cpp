@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/division/dates.h"
+#include "core/division/translate.h"
 #include "core/import/json.h"
 #include "core/import/readers.h"
 #include "core/results/resultentry.h"
@@ -32,7 +33,7 @@ bool ReadGoal(const JsonValue& value, int& goals) {
 
 void ReadMatch(const JsonValue& item, const std::string& roundName, SeasonRecord& season) {
     if (!item.Is(Kind::Object)) {
-        season.Error(item.Line, "a match that is not an object");
+        season.Error(item.Line, Texts::translate("Import", "a match that is not an object"));
         return;
     }
     SeasonMatch match;
@@ -48,8 +49,10 @@ void ReadMatch(const JsonValue& item, const std::string& roundName, SeasonRecord
         const std::optional<double> day =
             date->Is(Kind::String) ? ReadIsoDate(date->String) : std::nullopt;
         if (!day) {
-            season.Error(date->Line, "'" + (date->Is(Kind::String) ? date->String : "") +
-                                         "' is not a date of the form YYYY-MM-DD");
+            season.Error(
+                date->Line,
+                Texts::Fill(Texts::translate("Import", "'%1' is not a date of the form YYYY-MM-DD"),
+                            {date->Is(Kind::String) ? date->String : std::string()}));
             return;
         }
         match.Date = *day;
@@ -61,7 +64,9 @@ void ReadMatch(const JsonValue& item, const std::string& roundName, SeasonRecord
     if (const JsonValue* score = item.Get("score"); score && score->Is(Kind::Object)) {
         if (const JsonValue* ft = score->Get("ft"); ft && !ft->Is(Kind::Null)) {
             if (!ft->Is(Kind::Array) || ft->Items.size() != 2) {
-                season.Error(ft->Line, "the full-time score is not a pair of goal counts");
+                season.Error(
+                    ft->Line,
+                    Texts::translate("Import", "the full-time score is not a pair of goal counts"));
                 return;
             }
             home = &ft->Items[0];
@@ -76,7 +81,7 @@ void ReadMatch(const JsonValue& item, const std::string& roundName, SeasonRecord
     if (home || away) {
         if (!home || !away || !ReadGoal(*home, match.HomeGoals) ||
             !ReadGoal(*away, match.AwayGoals)) {
-            season.Error(item.Line, "the score is not a possible one");
+            season.Error(item.Line, Texts::translate("Import", "the score is not a possible one"));
             return;
         }
         match.Played = true;
@@ -86,7 +91,7 @@ void ReadMatch(const JsonValue& item, const std::string& roundName, SeasonRecord
 
 void ReadMatches(const JsonValue& matches, const std::string& round, SeasonRecord& season) {
     if (!matches.Is(Kind::Array)) {
-        season.Error(matches.Line, "\"matches\" is not a list");
+        season.Error(matches.Line, Texts::translate("Import", "\"matches\" is not a list"));
         return;
     }
     for (const JsonValue& item : matches.Items) ReadMatch(item, round, season);
@@ -99,11 +104,13 @@ void ReadFootballJson(std::string_view text, SeasonRecord& season) {
     int line = 0;
     std::string error;
     if (!ParseJson(text, root, line, error)) {
-        season.Error(line, "the JSON cannot be read: " + error);
+        season.Error(
+            line, Texts::Fill(Texts::translate("Import", "the JSON cannot be read: %1"), {error}));
         return;
     }
     if (!root.Is(Kind::Object)) {
-        season.Error(root.Line, "the JSON is not an object with a season's matches");
+        season.Error(root.Line, Texts::translate(
+                                    "Import", "the JSON is not an object with a season's matches"));
         return;
     }
     if (const JsonValue* name = root.Get("name"); name && name->Is(Kind::String)) {
@@ -114,19 +121,20 @@ void ReadFootballJson(std::string_view text, SeasonRecord& season) {
         ReadMatches(*matches, {}, season);
     } else if (const JsonValue* rounds = root.Get("rounds")) {
         if (!rounds->Is(Kind::Array)) {
-            season.Error(rounds->Line, "\"rounds\" is not a list");
+            season.Error(rounds->Line, Texts::translate("Import", "\"rounds\" is not a list"));
             return;
         }
         for (const JsonValue& round : rounds->Items) {
             const JsonValue* name = round.Get("name");
             const JsonValue* matches = round.Get("matches");
             if (!matches) {
-                season.Error(round.Line, "a round without \"matches\"");
+                season.Error(round.Line, Texts::translate("Import", "a round without \"matches\""));
                 continue;
             }
             ReadMatches(*matches, name && name->Is(Kind::String) ? name->String : "", season);
         }
     } else {
-        season.Error(root.Line, "the JSON has neither \"matches\" nor \"rounds\"");
+        season.Error(root.Line,
+                     Texts::translate("Import", "the JSON has neither \"matches\" nor \"rounds\""));
     }
 }

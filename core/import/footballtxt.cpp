@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/division/dates.h"
+#include "core/division/translate.h"
 #include "core/import/readers.h"
 #include "core/import/sourcetext.h"
 #include "core/results/resultentry.h"
@@ -119,17 +120,18 @@ DateLine ReadDateLine(std::string_view line, const Season& season, double& day,
     } else if (season.FirstYear != 0) {
         year = month >= 7 ? season.FirstYear : season.SecondYear;
     } else {
-        error = "the date has no year, and no heading names the season";
+        error = Texts::translate("Import", "the date has no year, and no heading names the season");
         return DateLine::Wrong;
     }
     const std::optional<double> encoded = TryEncodeDay(*year, month, *date);
     if (!encoded) {
-        error = "'" + std::string(line) + "' is not a date";
+        error = Texts::Fill(Texts::translate("Import", "'%1' is not a date"), {line});
         return DateLine::Wrong;
     }
     if (weekday >= 0 && Weekday(*encoded) != weekday) {
-        error = IsoDate(*encoded) + " was a " + WeekdayNames[Weekday(*encoded)] + ", not a " +
-                WeekdayNames[weekday];
+        error = Texts::Fill(
+            Texts::translate("Import", "%1 was a %2, not a %3"),
+            {IsoDate(*encoded), WeekdayNames[Weekday(*encoded)], WeekdayNames[weekday]});
         return DateLine::Wrong;
     }
     day = *encoded;
@@ -206,7 +208,9 @@ class TxtReader {
 
         if (line[0] == '=') {
             if (headed_) {
-                season_.Error(number, "a second heading: the file holds more than one season");
+                season_.Error(
+                    number, Texts::translate(
+                                "Import", "a second heading: the file holds more than one season"));
                 return;
             }
             headed_ = true;
@@ -252,7 +256,7 @@ class TxtReader {
         for (size_t open = text.find('['); open != std::string::npos; open = text.find('[')) {
             const size_t close = text.find(']', open);
             if (close == std::string::npos) {
-                season_.Error(number, "a '[' without its ']'");
+                season_.Error(number, Texts::translate("Import", "a '[' without its ']'"));
                 return;
             }
             const std::string mark =
@@ -260,8 +264,11 @@ class TxtReader {
             if (mark == "awarded" || mark == "cancelled" || mark == "canceled") {
                 note = mark == "awarded" ? "awarded" : "cancelled";
             } else {
-                season_.Error(number, "the mark '[" + text.substr(open + 1, close - open - 1) +
-                                          "]' is not one the importer knows");
+                season_.Error(
+                    number,
+                    Texts::Fill(
+                        Texts::translate("Import", "the mark '[%1]' is not one the importer knows"),
+                        {text.substr(open + 1, close - open - 1)}));
                 return;
             }
             text.erase(open, close - open + 1);
@@ -277,8 +284,9 @@ class TxtReader {
             const int hours = std::stoi(std::string(rest.substr(0, sep)));
             const int minutes = std::stoi(std::string(rest.substr(sep + 1, 2)));
             if (hours > 23 || minutes > 59) {
-                season_.Error(
-                    number, "'" + std::string(rest.substr(0, sep + 3)) + "' is not a time of day");
+                season_.Error(number,
+                              Texts::Fill(Texts::translate("Import", "'%1' is not a time of day"),
+                                          {rest.substr(0, sep + 3)}));
                 return;
             }
             match.Time = std::string(sep == 1 ? "0" : "") + std::string(rest.substr(0, sep)) + ":" +
@@ -294,7 +302,8 @@ class TxtReader {
             if (!after.empty() && after[0] == '(') {
                 const size_t close = after.find(')');
                 if (close == std::string_view::npos) {
-                    season_.Error(number, "the half-time score has no ')'");
+                    season_.Error(number,
+                                  Texts::translate("Import", "the half-time score has no ')'"));
                     return;
                 }
                 after = Trim(after.substr(close + 1));
@@ -302,12 +311,13 @@ class TxtReader {
             match.Home = std::string(Trim(rest.substr(0, start)));
             match.Away = std::string(after);
             if (home > MaxScore || away > MaxScore) {
-                season_.Error(number, "'" + std::to_string(home) + "-" + std::to_string(away) +
-                                          "' is not a possible score");
+                season_.Error(number, Texts::Fill(Texts::translate(
+                                                      "Import", "'%1-%2' is not a possible score"),
+                                                  {std::to_string(home), std::to_string(away)}));
                 return;
             }
             if (note == "cancelled") {
-                season_.Error(number, "a cancelled match with a score");
+                season_.Error(number, Texts::translate("Import", "a cancelled match with a score"));
                 return;
             }
             match.Played = true;
@@ -326,17 +336,22 @@ class TxtReader {
                 round_ = std::string(rest);  // "Matchday 1", "Postponed Matchday 34"
                 return;
             } else {
-                season_.Error(number, "this line is none of a heading, a round, a date or a match");
+                season_.Error(
+                    number,
+                    Texts::translate("Import",
+                                     "this line is none of a heading, a round, a date or a match"));
                 return;
             }
             if (note == "awarded") {
-                season_.Error(number, "an awarded match without its score");
+                season_.Error(number,
+                              Texts::translate("Import", "an awarded match without its score"));
                 return;
             }
         }
         if (match.Played && match.Date == 0 && dateWrong_) return;  // its date line has the error
         if (match.Played && match.Date == 0) {
-            season_.Error(number, "the result has no date line before it");
+            season_.Error(number,
+                          Texts::translate("Import", "the result has no date line before it"));
             return;
         }
         if (!note.empty())

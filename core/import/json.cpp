@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "core/division/translate.h"
+
 namespace {
 
 constexpr int MaxDepth = 100;
@@ -13,7 +15,8 @@ class Parser {
     bool Parse(JsonValue& out) {
         if (!Value(out, 0)) return false;
         Space();
-        if (i_ < text_.size()) return Fail("text after the end of the JSON value");
+        if (i_ < text_.size())
+            return Fail(Texts::translate("Import", "text after the end of the JSON value"));
         return true;
     }
 
@@ -39,15 +42,17 @@ class Parser {
     }
 
     bool Literal(std::string_view word) {
-        if (text_.substr(i_, word.size()) != word) return Fail("a value that is not JSON");
+        if (text_.substr(i_, word.size()) != word)
+            return Fail(Texts::translate("Import", "a value that is not JSON"));
         i_ += word.size();
         return true;
     }
 
     bool Value(JsonValue& out, int depth) {
-        if (depth > MaxDepth) return Fail("values nested too deep");
+        if (depth > MaxDepth) return Fail(Texts::translate("Import", "values nested too deep"));
         Space();
-        if (i_ >= text_.size()) return Fail("the JSON ends where a value should be");
+        if (i_ >= text_.size())
+            return Fail(Texts::translate("Import", "the JSON ends where a value should be"));
         out.Line = line;
         const char c = text_[i_];
         switch (c) {
@@ -70,7 +75,8 @@ class Parser {
                 return Literal("null");
             default:
                 if (c == '-' || (c >= '0' && c <= '9')) return Number(out);
-                return Fail(std::string("an unexpected '") + c + "'");
+                return Fail(Texts::Fill(Texts::translate("Import", "an unexpected '%1'"),
+                                        {std::string(1, c)}));
         }
     }
 
@@ -82,15 +88,17 @@ class Parser {
             while (i_ < text_.size() && text_[i_] >= '0' && text_[i_] <= '9') ++i_;
             return i_ > from;
         };
-        if (!digits()) return Fail("a number without digits");
+        if (!digits()) return Fail(Texts::translate("Import", "a number without digits"));
         if (i_ < text_.size() && text_[i_] == '.') {
             ++i_;
-            if (!digits()) return Fail("a number without digits after its point");
+            if (!digits())
+                return Fail(Texts::translate("Import", "a number without digits after its point"));
         }
         if (i_ < text_.size() && (text_[i_] == 'e' || text_[i_] == 'E')) {
             ++i_;
             if (i_ < text_.size() && (text_[i_] == '+' || text_[i_] == '-')) ++i_;
-            if (!digits()) return Fail("a number without digits in its exponent");
+            if (!digits())
+                return Fail(Texts::translate("Import", "a number without digits in its exponent"));
         }
         out.Type = JsonValue::Kind::Number;
         out.Number = std::strtod(std::string(text_.substr(start, i_ - start)).c_str(), nullptr);
@@ -116,7 +124,8 @@ class Parser {
     }
 
     bool Hex4(unsigned int& code) {
-        if (i_ + 4 > text_.size()) return Fail("a \\u escape cut short");
+        if (i_ + 4 > text_.size())
+            return Fail(Texts::translate("Import", "a \\u escape cut short"));
         code = 0;
         for (int k = 0; k < 4; ++k) {
             const char c = text_[i_++];
@@ -128,7 +137,7 @@ class Parser {
             else if (c >= 'A' && c <= 'F')
                 code |= static_cast<unsigned int>(c - 'A' + 10);
             else
-                return Fail("a \\u escape that is not hexadecimal");
+                return Fail(Texts::translate("Import", "a \\u escape that is not hexadecimal"));
         }
         return true;
     }
@@ -136,15 +145,18 @@ class Parser {
     bool String(std::string& out) {
         ++i_;  // the opening quote
         while (true) {
-            if (i_ >= text_.size()) return Fail("a string that is never closed");
+            if (i_ >= text_.size())
+                return Fail(Texts::translate("Import", "a string that is never closed"));
             const char c = text_[i_++];
             if (c == '"') return true;
-            if (static_cast<unsigned char>(c) < 0x20) return Fail("a line break inside a string");
+            if (static_cast<unsigned char>(c) < 0x20)
+                return Fail(Texts::translate("Import", "a line break inside a string"));
             if (c != '\\') {
                 out += c;
                 continue;
             }
-            if (i_ >= text_.size()) return Fail("a string that is never closed");
+            if (i_ >= text_.size())
+                return Fail(Texts::translate("Import", "a string that is never closed"));
             const char e = text_[i_++];
             switch (e) {
                 case '"':
@@ -172,19 +184,22 @@ class Parser {
                     if (!Hex4(code)) return false;
                     if (code >= 0xD800 && code <= 0xDBFF) {
                         unsigned int low = 0;
-                        if (text_.substr(i_, 2) != "\\u") return Fail("half a surrogate pair");
+                        if (text_.substr(i_, 2) != "\\u")
+                            return Fail(Texts::translate("Import", "half a surrogate pair"));
                         i_ += 2;
                         if (!Hex4(low)) return false;
-                        if (low < 0xDC00 || low > 0xDFFF) return Fail("half a surrogate pair");
+                        if (low < 0xDC00 || low > 0xDFFF)
+                            return Fail(Texts::translate("Import", "half a surrogate pair"));
                         code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
                     } else if (code >= 0xDC00 && code <= 0xDFFF) {
-                        return Fail("half a surrogate pair");
+                        return Fail(Texts::translate("Import", "half a surrogate pair"));
                     }
                     AppendUtf8(out, code);
                     break;
                 }
                 default:
-                    return Fail(std::string("an unknown escape '\\") + e + "'");
+                    return Fail(Texts::Fill(Texts::translate("Import", "an unknown escape '\\%1'"),
+                                            {std::string(1, e)}));
             }
         }
     }
@@ -201,7 +216,8 @@ class Parser {
             out.Items.emplace_back();
             if (!Value(out.Items.back(), depth + 1)) return false;
             Space();
-            if (i_ >= text_.size()) return Fail("an array that is never closed");
+            if (i_ >= text_.size())
+                return Fail(Texts::translate("Import", "an array that is never closed"));
             if (text_[i_] == ',') {
                 ++i_;
                 continue;
@@ -210,7 +226,7 @@ class Parser {
                 ++i_;
                 return true;
             }
-            return Fail("a ',' or ']' missing in an array");
+            return Fail(Texts::translate("Import", "a ',' or ']' missing in an array"));
         }
     }
 
@@ -224,16 +240,19 @@ class Parser {
         }
         while (true) {
             Space();
-            if (i_ >= text_.size() || text_[i_] != '"') return Fail("a member without a name");
+            if (i_ >= text_.size() || text_[i_] != '"')
+                return Fail(Texts::translate("Import", "a member without a name"));
             std::string key;
             if (!String(key)) return false;
             Space();
-            if (i_ >= text_.size() || text_[i_] != ':') return Fail("a ':' missing in an object");
+            if (i_ >= text_.size() || text_[i_] != ':')
+                return Fail(Texts::translate("Import", "a ':' missing in an object"));
             ++i_;
             out.Members.push_back({std::move(key), JsonValue{}});
             if (!Value(out.Members.back().Value, depth + 1)) return false;
             Space();
-            if (i_ >= text_.size()) return Fail("an object that is never closed");
+            if (i_ >= text_.size())
+                return Fail(Texts::translate("Import", "an object that is never closed"));
             if (text_[i_] == ',') {
                 ++i_;
                 continue;
@@ -242,7 +261,7 @@ class Parser {
                 ++i_;
                 return true;
             }
-            return Fail("a ',' or '}' missing in an object");
+            return Fail(Texts::translate("Import", "a ',' or '}' missing in an object"));
         }
     }
 

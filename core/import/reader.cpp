@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/division/dates.h"
+#include "core/division/translate.h"
 #include "core/import/readers.h"
 #include "core/import/sourcetext.h"
 #include "core/results/resultentry.h"
@@ -80,7 +81,8 @@ SourceFormat DetectFormat(std::string_view utf8) {
 SeasonRecord ReadSeason(std::string_view bytes, const ReadOptions& options) {
     SeasonRecord season;
     if (bytes.size() > MaxSourceSize) {
-        season.Error(0, "the file is larger than the 16 MiB the importer reads");
+        season.Error(
+            0, Texts::translate("Import", "the file is larger than the 16 MiB the importer reads"));
         return season;
     }
     const SourceText text = DecodeSource(bytes);
@@ -103,12 +105,14 @@ SeasonRecord ReadSeason(std::string_view bytes, const ReadOptions& options) {
             break;
         case SourceFormat::Auto:
             season.Error(0,
-                         "the file is in none of the formats the importer reads (football-data "
-                         "CSV, Football.TXT, football.json, a Tablewick export)");
+                         Texts::translate(
+                             "Import",
+                             "the file is in none of the formats the importer reads (football-data "
+                             "CSV, Football.TXT, football.json, a Tablewick export)"));
             return season;
     }
     if (season.Matches.empty() && season.Teams.empty() && season.Errors.empty())
-        season.Error(0, "the file holds no matches");
+        season.Error(0, Texts::translate("Import", "the file holds no matches"));
     return season;
 }
 
@@ -143,15 +147,17 @@ void AddMatch(SeasonMatch match, SeasonRecord& season) {
     match.Home = TrimmedName(match.Home);
     match.Away = TrimmedName(match.Away);
     if (match.Home.empty() || match.Away.empty()) {
-        season.Error(match.Line, "the match names no home team or no away team");
+        season.Error(match.Line,
+                     Texts::translate("Import", "the match names no home team or no away team"));
         return;
     }
     if (NameKey(match.Home) == NameKey(match.Away)) {
-        season.Error(match.Line, "'" + match.Home + "' cannot play itself");
+        season.Error(match.Line, Texts::Fill(Texts::translate("Import", "'%1' cannot play itself"),
+                                             {match.Home}));
         return;
     }
     if (match.Played && match.Date == 0) {
-        season.Error(match.Line, "the result has no date");
+        season.Error(match.Line, Texts::translate("Import", "the result has no date"));
         return;
     }
     season.AddTeam(match.Home, match.Line);

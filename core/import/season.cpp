@@ -3,6 +3,8 @@
 #include <QString>
 #include <algorithm>
 
+#include "core/division/translate.h"
+
 namespace {
 
 struct FormatInfo {
@@ -12,11 +14,11 @@ struct FormatInfo {
 };
 
 constexpr FormatInfo Formats[] = {
-    {SourceFormat::Auto, "auto", "detected from the content"},
-    {SourceFormat::FootballData, "football-data", "football-data CSV"},
+    {SourceFormat::Auto, "auto", QT_TRANSLATE_NOOP("Import", "detected from the content")},
+    {SourceFormat::FootballData, "football-data", QT_TRANSLATE_NOOP("Import", "football-data CSV")},
     {SourceFormat::FootballTxt, "football-txt", "Football.TXT"},
     {SourceFormat::FootballJson, "football-json", "football.json"},
-    {SourceFormat::Tablewick, "tablewick", "Tablewick export"},
+    {SourceFormat::Tablewick, "tablewick", QT_TRANSLATE_NOOP("Import", "Tablewick export")},
 };
 
 bool IsAsciiSpace(char c) {
@@ -29,6 +31,10 @@ const char* FormatName(SourceFormat format) {
     for (const FormatInfo& info : Formats)
         if (info.Format == format) return info.Name;
     return "";
+}
+
+std::string FormatTitle(SourceFormat format) {
+    return Texts::translate("Import", FormatName(format));
 }
 
 std::optional<SourceFormat> FormatFromOption(std::string_view option) {

@@ -11,6 +11,8 @@ enum class SourceFormat { Auto, FootballData, FootballTxt, FootballJson, Tablewi
 
 // "football-data CSV", "Football.TXT", "football.json", "Tablewick export".
 const char* FormatName(SourceFormat format);
+// The same in the language of the texts, as the import preview lists it.
+std::string FormatTitle(SourceFormat format);
 // The format an option names: auto, football-data, football-txt, football-json, tablewick.
 std::optional<SourceFormat> FormatFromOption(std::string_view option);
 

@@ -11,6 +11,7 @@
 #include "core/division/fixtures.h"
 #include "core/division/names.h"
 #include "core/division/text.h"
+#include "core/division/translate.h"
 #include "core/engine/sortrules.h"
 #include "core/export/calendarfeeds.h"
 #include "core/results/resultentry.h"
@@ -24,8 +25,19 @@ std::string Quoted(const std::string& utf8) {
     return "'" + utf8 + "'";
 }
 
+// "1 team", "12 teams": one and many are patterns with %1.
 std::string Plural(int n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
+    return Texts::Fill(Texts::translate("Import", n == 1 ? one : many), {std::to_string(n)});
+}
+
+std::string Teams(int n) {
+    return Plural(n, QT_TRANSLATE_NOOP("Import", "%1 team"),
+                  QT_TRANSLATE_NOOP("Import", "%1 teams"));
+}
+
+std::string Errors(int n) {
+    return Plural(n, QT_TRANSLATE_NOOP("Import", "%1 error"),
+                  QT_TRANSLATE_NOOP("Import", "%1 errors"));
 }
 
 // What every plan starts from: the source's format, problems, counts and dates.
@@ -86,15 +98,20 @@ NewPlan Plan(const SeasonRecord& season, const NewDivisionChoices& choices) {
         ImportedTeam imported{team.Name, stored, team.Line, true};
         if (const std::string why = NameProblem(stored); !why.empty()) {
             imported.Storable = false;
-            s.Errors.push_back({team.Line, stored == team.Name
-                                               ? Quoted(team.Name) + " " + why +
-                                                     ": give the team a name that can be stored"
-                                               : "the name given for " + Quoted(team.Name) + ", " +
-                                                     Quoted(stored) + ", " + why});
+            s.Errors.push_back(
+                {team.Line,
+                 stored == team.Name
+                     ? Texts::Fill(Texts::translate(
+                                       "Import", "%1 %2: give the team a name that can be stored"),
+                                   {Quoted(team.Name), why})
+                     : Texts::Fill(Texts::translate("Import", "the name given for %1, %2, %3"),
+                                   {Quoted(team.Name), Quoted(stored), why})});
         } else if (const auto [at, added] = storedKeys.emplace(NameKey(stored), i); !added) {
-            s.Errors.push_back({team.Line, Quoted(team.Name) + " and " +
-                                               Quoted(season.Teams[at->second].Name) +
-                                               " would both be named " + Quoted(stored)});
+            s.Errors.push_back(
+                {team.Line,
+                 Texts::Fill(
+                     Texts::translate("Import", "%1 and %2 would both be named %3"),
+                     {Quoted(team.Name), Quoted(season.Teams[at->second].Name), Quoted(stored)})});
         } else {
             named.push_back(
                 {QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size())), stored,
@@ -106,7 +123,8 @@ NewPlan Plan(const SeasonRecord& season, const NewDivisionChoices& choices) {
     // A file that could not be read at all has no teams to count.
     if ((teams < 8 && (teams > 0 || season.Errors.empty())) || teams > MaxTeams)
         s.Errors.push_back(
-            {0, "the file names " + Plural(teams, "team", "teams") + "; a division has 8 to 24"});
+            {0, Texts::Fill(Texts::translate("Import", "the file names %1; a division has 8 to 24"),
+                            {Teams(teams)})});
 
     // Team numbers in the order of the names.
     std::stable_sort(named.begin(), named.end(),
@@ -141,9 +159,12 @@ NewPlan Plan(const SeasonRecord& season, const NewDivisionChoices& choices) {
         const int home = number(m.Home), away = number(m.Away);
         if (home == 0 || away == 0) continue;  // a team with an error of its own
         if (++count[{home, away}] == perHome + 1)
-            s.Errors.push_back({m.Line, Quoted(m.Home) + " are at home to " + Quoted(m.Away) +
-                                            " more often than teams meeting " +
-                                            std::to_string(s.Meetings) + " times are"});
+            s.Errors.push_back(
+                {m.Line,
+                 Texts::Fill(Texts::translate(
+                                 "Import",
+                                 "%1 are at home to %2 more often than teams meeting %3 times are"),
+                             {Quoted(m.Home), Quoted(m.Away), std::to_string(s.Meetings)})});
     }
 
     // The table name and the rules.
@@ -154,23 +175,31 @@ NewPlan Plan(const SeasonRecord& season, const NewDivisionChoices& choices) {
     std::string why;
     plan.TableName = name;
     if (name.empty())
-        s.Errors.push_back({0, "the division needs a table name"});
+        s.Errors.push_back({0, Texts::translate("Import", "the division needs a table name")});
     else if (why = NameProblem(name); !why.empty())
-        s.Errors.push_back({choices.Name || season.Name.empty() ? 0 : season.NameLine,
-                            "the table name " + Quoted(name) + " " + why});
+        s.Errors.push_back(
+            {choices.Name || season.Name.empty() ? 0 : season.NameLine,
+             Texts::Fill(Texts::translate("Import", "the table name %1 %2"), {Quoted(name), why})});
     s.PointsForWin = choices.PointsForWin.value_or(season.PointsForWin.value_or(3));
     if (s.PointsForWin != 2 && s.PointsForWin != 3)
-        s.Errors.push_back({0, "the points for a win are 2 or 3"});
+        s.Errors.push_back({0, Texts::translate("Import", "the points for a win are 2 or 3")});
     if (choices.Promoted < 0 || choices.Playoff < 0 || choices.Relegated < 0 ||
         choices.Promoted + choices.Playoff + choices.Relegated > teams)
-        s.Errors.push_back({0, "the promotion, play-off and relegation places are more than the " +
-                                   Plural(teams, "team", "teams")});
+        s.Errors.push_back(
+            {0,
+             Texts::Fill(Texts::translate(
+                             "Import",
+                             "the promotion, play-off and relegation places are more than the %1"),
+                         {Teams(teams)})});
     if (choices.OwnTeam < 0 || choices.OwnTeam > teams)
-        s.Errors.push_back({0, "there is no team number " + std::to_string(choices.OwnTeam)});
+        s.Errors.push_back({0, Texts::Fill(Texts::translate("Import", "there is no team number %1"),
+                                           {std::to_string(choices.OwnTeam)})});
     if (!SortRulesProblem(choices.Rules).empty())
-        s.Errors.push_back({0, "the sort rules " + Quoted(choices.Rules) +
-                                   " are not one to sixteen different codes of rules (1 to 9, A "
-                                   "to C)"});
+        s.Errors.push_back(
+            {0, Texts::Fill(Texts::translate("Import",
+                                             "the sort rules %1 are not one to sixteen different "
+                                             "codes of rules (1 to 9, A to C)"),
+                            {Quoted(choices.Rules)})});
 
     // The points adjustments (a Tablewick export's).
     for (const SeasonAdjustment& a : season.Adjustments) {
@@ -179,11 +208,14 @@ NewPlan Plan(const SeasonRecord& season, const NewDivisionChoices& choices) {
         std::string reason;
         if (std::find(season.TeamKeys.begin(), season.TeamKeys.end(), key) ==
             season.TeamKeys.end()) {
-            s.Errors.push_back({a.Line, Quoted(a.Team) + " is not a team of the file"});
+            s.Errors.push_back(
+                {a.Line, Texts::Fill(Texts::translate("Import", "%1 is not a team of the file"),
+                                     {Quoted(a.Team)})});
         } else if (team == 0) {
             continue;  // the team's name has an error of its own
         } else if (!a.Reason.empty() && !StorableName(a.Reason, ReasonCapacity, reason, why)) {
-            s.Errors.push_back({a.Line, "the reason " + Quoted(a.Reason) + " " + why});
+            s.Errors.push_back({a.Line, Texts::Fill(Texts::translate("Import", "the reason %1 %2"),
+                                                    {Quoted(a.Reason), why})});
         } else {
             TAdjustment adjustment;
             adjustment.Team = static_cast<std::uint8_t>(team);
@@ -229,11 +261,16 @@ IntoPlan PlanInto(const Division& div, const SeasonRecord& season, const TeamRen
         ImportedTeam imported{team.Name, stored, team.Line, true};
         if (found == divisionTeams.end()) {
             imported.Storable = false;
-            s.Errors.push_back({team.Line, Quoted(stored) + " is not a team of the division"});
+            s.Errors.push_back(
+                {team.Line,
+                 Texts::Fill(Texts::translate("Import", "%1 is not a team of the division"),
+                             {Quoted(stored)})});
         } else if (const auto [at, added] = taken.emplace(found->second, i); !added) {
             s.Errors.push_back(
-                {team.Line, Quoted(team.Name) + " and " + Quoted(season.Teams[at->second].Name) +
-                                " are both taken as " + Quoted(div.TeamNameUtf8(found->second))});
+                {team.Line,
+                 Texts::Fill(Texts::translate("Import", "%1 and %2 are both taken as %3"),
+                             {Quoted(team.Name), Quoted(season.Teams[at->second].Name),
+                              Quoted(div.TeamNameUtf8(found->second))})});
         } else {
             imported.Stored = div.TeamNameUtf8(found->second);
             plan.Numbers[season.TeamKeys[i]] = found->second;
@@ -287,8 +324,13 @@ IntoPlan PlanInto(const Division& div, const SeasonRecord& season, const TeamRen
             const auto free = std::find(claimed.begin(), claimed.end(), false);
             if (free == claimed.end()) {
                 const SeasonMatch& m = season.Matches[index];
-                s.Errors.push_back({m.Line, Quoted(m.Home) + " are at home to " + Quoted(m.Away) +
-                                                " more often than the division's meetings allow"});
+                s.Errors.push_back(
+                    {m.Line,
+                     Texts::Fill(
+                         Texts::translate(
+                             "Import",
+                             "%1 are at home to %2 more often than the division's meetings allow"),
+                         {Quoted(m.Home), Quoted(m.Away)})});
                 continue;
             }
             *free = true;
@@ -318,8 +360,9 @@ IntoPlan PlanInto(const Division& div, const SeasonRecord& season, const TeamRen
     }
     if (!season.Adjustments.empty())
         s.Notes.push_back({season.Adjustments.front().Line,
-                           "the points adjustments of the file are not imported into a division "
-                           "that exists"});
+                           Texts::translate("Import",
+                                            "the points adjustments of the file are not imported "
+                                            "into a division that exists")});
     SortErrors(s);
     return plan;
 }
@@ -385,9 +428,9 @@ Outcome BuildImportedDivision(const SeasonRecord& season, const NewDivisionChoic
     const ImportSummary& s = plan.Summary;
     if (summary) *summary = s;
     if (!s.Errors.empty())
-        return Outcome::Failure("The file has " +
-                                Plural(static_cast<int>(s.Errors.size()), "error", "errors") +
-                                "; nothing was imported");
+        return Outcome::Failure(
+            Texts::Fill(Texts::translate("Import", "The file has %1; nothing was imported"),
+                        {Errors(static_cast<int>(s.Errors.size()))}));
 
     auto div = std::make_unique<Division>();
     NewDivisionParams params;
@@ -445,14 +488,18 @@ Outcome ImportInto(Division& div, const SeasonRecord& season, const IntoChoices&
         return outcome;
     };
     if (!s.Errors.empty())
-        return done(Outcome::Failure("The file has " +
-                                     Plural(static_cast<int>(s.Errors.size()), "error", "errors") +
-                                     "; nothing was imported"));
+        return done(Outcome::Failure(
+            Texts::Fill(Texts::translate("Import", "The file has %1; nothing was imported"),
+                        {Errors(static_cast<int>(s.Errors.size()))})));
     if (!s.Conflicts.empty() && choices.Replace == ReplaceRecorded::Never)
-        return done(
-            Outcome::Failure(Plural(static_cast<int>(s.Conflicts.size()),
-                                    "result of the file differs", "results of the file differ") +
-                             " from the recorded ones; nothing was imported"));
+        return done(Outcome::Failure(Plural(
+            static_cast<int>(s.Conflicts.size()),
+            QT_TRANSLATE_NOOP(
+                "Import",
+                "%1 result of the file differs from the recorded ones; nothing was imported"),
+            QT_TRANSLATE_NOOP(
+                "Import",
+                "%1 results of the file differ from the recorded ones; nothing was imported"))));
 
     for (const IntoPlan::Landing& landing : plan.Landings) {
         const SeasonMatch& m = season.Matches[landing.Index];
@@ -477,19 +524,20 @@ Outcome ImportInto(Division& div, const SeasonRecord& season, const IntoChoices&
 bool StorableName(const std::string& utf8, int capacity, std::string& cp1252, std::string& why) {
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     if (text.isEmpty()) {
-        why = "is empty";
+        why = Texts::translate("Import", "is empty");
         return false;
     }
     if (HasControlCharacter(text)) {
-        why = "holds a control character";
+        why = Texts::translate("Import", "holds a control character");
         return false;
     }
     if (!ToCp1252(text, cp1252)) {
         for (qsizetype i = 0; i < text.size(); ++i) {
             const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
             if (!FitsCp1252(text.mid(i, length))) {
-                why = "holds " + Quoted(text.mid(i, length).toStdString()) +
-                      ", which a division file cannot store";
+                why = Texts::Fill(
+                    Texts::translate("Import", "holds %1, which a division file cannot store"),
+                    {Quoted(text.mid(i, length).toStdString())});
                 break;
             }
             i += length - 1;
@@ -497,14 +545,15 @@ bool StorableName(const std::string& utf8, int capacity, std::string& cp1252, st
         return false;
     }
     if (cp1252.size() > static_cast<size_t>(capacity)) {
-        why = "is longer than " + std::to_string(capacity) + " characters";
+        why = Texts::Fill(Texts::translate("Import", "is longer than %1 characters"),
+                          {std::to_string(capacity)});
         return false;
     }
     return true;
 }
 
 TChangeText ImportedText(const std::string& fileName, const ImportSummary& summary) {
-    return {"Results imported from " + fileName, "",
-            std::to_string(summary.Added) + " added, " + std::to_string(summary.Replaced) +
-                " replaced"};
+    return {Texts::Fill(Texts::translate("Import", "Results imported from %1"), {fileName}), "",
+            Texts::Fill(Texts::translate("Import", "%1 added, %2 replaced"),
+                        {std::to_string(summary.Added), std::to_string(summary.Replaced)})};
 }

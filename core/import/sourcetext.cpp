@@ -9,6 +9,7 @@
 
 #include "core/division/ioerror.h"
 #include "core/division/text.h"
+#include "core/division/translate.h"
 
 namespace {
 
@@ -129,7 +130,8 @@ std::vector<CsvRecord> ReadCsv(std::string_view text, std::vector<SourceProblem>
                     field += c;
                 }
                 if (!closed) {
-                    errors.push_back({opened, "a quote is opened and never closed"});
+                    errors.push_back(
+                        {opened, Texts::translate("Import", "a quote is opened and never closed")});
                     return records;
                 }
             }

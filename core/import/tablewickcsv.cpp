@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/division/dates.h"
+#include "core/division/translate.h"
 #include "core/import/readers.h"
 #include "core/import/sourcetext.h"
 
@@ -49,11 +50,11 @@ std::optional<double> ReadDate(std::string_view text, DateOrder order) {
 const char* OrderText(DateOrder order) {
     switch (order) {
         case DateOrder::DayMonthYear:
-            return "day, month, year";
+            return QT_TRANSLATE_NOOP("Import", "day, month, year");
         case DateOrder::MonthDayYear:
-            return "month, day, year";
+            return QT_TRANSLATE_NOOP("Import", "month, day, year");
         case DateOrder::YearMonthDay:
-            return "year, month, day";
+            return QT_TRANSLATE_NOOP("Import", "year, month, day");
     }
     return "";
 }
@@ -111,8 +112,10 @@ class ExportReader {
         for (const Title& title : Titles) {
             if (!Is(record, {title.Text})) continue;
             if (r + 1 >= records.size() || !Is(records[r + 1], title.Columns)) {
-                season_.Error(record.Line + 1, std::string("the column heading of \"") +
-                                                   title.Text + "\" is missing");
+                season_.Error(record.Line + 1,
+                              Texts::Fill(Texts::translate(
+                                              "Import", "the column heading of \"%1\" is missing"),
+                                          {title.Text}));
                 block_ = Block::None;
             } else {
                 block_ = title.Kind;
@@ -126,7 +129,9 @@ class ExportReader {
     bool Date(const std::string& text, int line, double& day) {
         const std::optional<double> read = ReadDate(TrimmedName(text), order_);
         if (!read) {
-            season_.Error(line, "'" + text + "' is not a date in the order " + OrderText(order_));
+            season_.Error(
+                line, Texts::Fill(Texts::translate("Import", "'%1' is not a date in the order %2"),
+                                  {text, Texts::translate("Import", OrderText(order_))}));
             return false;
         }
         day = *read;
@@ -135,15 +140,19 @@ class ExportReader {
 
     bool Fields(const CsvRecord& record, size_t count, const char* what) {
         if (record.Fields.size() == count) return true;
-        season_.Error(record.Line, "the line has " + std::to_string(record.Fields.size()) +
-                                       " fields; " + what + " has " + std::to_string(count));
+        season_.Error(record.Line,
+                      Texts::Fill(Texts::translate("Import", "the line has %1 fields; %2 has %3"),
+                                  {std::to_string(record.Fields.size()),
+                                   Texts::translate("Import", what), std::to_string(count)}));
         return false;
     }
 
     void Row(const CsvRecord& record) {
         switch (block_) {
             case Block::None:
-                season_.Error(record.Line, "this line belongs to no block of the export");
+                season_.Error(
+                    record.Line,
+                    Texts::translate("Import", "this line belongs to no block of the export"));
                 return;
             case Block::Skipped:
                 return;
@@ -153,7 +162,10 @@ class ExportReader {
             case Block::Results:
             case Block::Fixtures: {
                 const bool result = block_ == Block::Results;
-                if (!Fields(record, result ? 5 : 3, result ? "a result" : "a fixture")) return;
+                if (!Fields(record, result ? 5 : 3,
+                            result ? QT_TRANSLATE_NOOP("Import", "a result")
+                                   : QT_TRANSLATE_NOOP("Import", "a fixture")))
+                    return;
                 SeasonMatch match;
                 match.Line = record.Line;
                 if (!Date(record.Fields[0], record.Line, match.Date)) return;
@@ -163,8 +175,10 @@ class ExportReader {
                     const std::optional<int> hg = ReadGoals(TrimmedName(record.Fields[3]));
                     const std::optional<int> ag = ReadGoals(TrimmedName(record.Fields[4]));
                     if (!hg || !ag) {
-                        season_.Error(record.Line, "'" + record.Fields[3] + "-" + record.Fields[4] +
-                                                       "' is not a possible score");
+                        season_.Error(record.Line,
+                                      Texts::Fill(Texts::translate(
+                                                      "Import", "'%1-%2' is not a possible score"),
+                                                  {record.Fields[3], record.Fields[4]}));
                         return;
                     }
                     match.Played = true;
@@ -175,7 +189,7 @@ class ExportReader {
                 return;
             }
             case Block::Adjustments: {
-                if (!Fields(record, 4, "an adjustment")) return;
+                if (!Fields(record, 4, QT_TRANSLATE_NOOP("Import", "an adjustment"))) return;
                 SeasonAdjustment a;
                 a.Line = record.Line;
                 if (!TrimmedName(record.Fields[0]).empty() &&
@@ -187,8 +201,11 @@ class ExportReader {
                 if (!points.empty() && (points[0] == '-' || points[0] == '+')) points.erase(0, 1);
                 const std::optional<int> n = points.size() <= 2 ? ReadNumber(points) : std::nullopt;
                 if (!n || *n == 0) {
-                    season_.Error(record.Line, "'" + record.Fields[2] +
-                                                   "' is not an adjustment of -99 to 99 points");
+                    season_.Error(
+                        record.Line,
+                        Texts::Fill(Texts::translate(
+                                        "Import", "'%1' is not an adjustment of -99 to 99 points"),
+                                    {record.Fields[2]}));
                     return;
                 }
                 a.Points = negative ? -*n : *n;
@@ -201,10 +218,12 @@ class ExportReader {
 
     // A row of the table: its team, and what its points say of the points for a win.
     void Standing(const CsvRecord& record) {
-        if (!Fields(record, columns_.size(), "a row of the table")) return;
+        if (!Fields(record, columns_.size(), QT_TRANSLATE_NOOP("Import", "a row of the table")))
+            return;
         const std::string team = TrimmedName(record.Fields[1]);
         if (team.empty()) {
-            season_.Error(record.Line, "a row of the table without its team");
+            season_.Error(record.Line,
+                          Texts::translate("Import", "a row of the table without its team"));
             return;
         }
         season_.AddTeam(team, record.Line);

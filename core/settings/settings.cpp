@@ -13,6 +13,7 @@
 
 #include "core/division/ioerror.h"
 #include "core/division/savefile.h"
+#include "core/division/translate.h"
 
 namespace {
 
@@ -314,7 +315,8 @@ Settings ReadSettings(const std::string& iniPath) {
 
 Outcome WriteSettings(const std::string& iniPath, const Settings& settings) {
     auto failure = [&](const std::string& reason) {
-        return Outcome::Failure("Unable to write to " + iniPath + "\n" + reason);
+        return Outcome::Failure(Texts::Fill(
+            Texts::translate("Settings", "Unable to write to %1\n%2"), {iniPath, reason}));
     };
     std::string text;
     // What cannot be read cannot be kept: such a file is left as it is.

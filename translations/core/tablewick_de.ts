@@ -327,6 +327,21 @@
     </message>
 </context>
 <context>
+    <name>DecidedPlaces</name>
+    <message>
+        <source>The decided places cannot be worked out: %1 could not be loaded (%2)</source>
+        <translation>Die entschiedenen Plätze lassen sich nicht ermitteln: %1 konnte nicht geladen werden (%2)</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>The decided places cannot be worked out: %1 has no %2</source>
+        <translation>Die entschiedenen Plätze lassen sich nicht ermitteln: %1 hat kein %2</translation>
+    </message>
+</context>
+<context>
     <name>DivisionFile</name>
     <message>
         <source>This division cannot be saved: it holds %1 points adjustments, and a division file holds at most %2.</source>
@@ -629,6 +644,413 @@ Ja ersetzt sie durch Ihre Liga, Nein speichert Ihre Liga unter einem anderen Nam
     </message>
 </context>
 <context>
+    <name>Import</name>
+    <message>
+        <source>is empty</source>
+        <translation>ist leer</translation>
+    </message>
+    <message>
+        <source>is not UTF-8</source>
+        <translation>ist kein UTF-8</translation>
+    </message>
+    <message>
+        <source>holds a control character</source>
+        <translation>enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>is longer than %1 characters</source>
+        <translation>ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the header names no %1 column</source>
+        <translation>die Kopfzeile nennt keine Spalte %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date of the form dd/mm/yy</source>
+        <translation>„%1“ ist kein Datum der Form tt/mm/jj</translation>
+    </message>
+    <message>
+        <source>&apos;%1-%2&apos; is not a possible score</source>
+        <translation>„%1-%2“ ist kein mögliches Ergebnis</translation>
+    </message>
+    <message>
+        <source>the result &apos;%1&apos; does not agree with the score %2-%3</source>
+        <translation>das Ergebnis „%1“ passt nicht zum Spielstand %2-%3</translation>
+    </message>
+    <message>
+        <source>the result &apos;%1&apos; is given without a score</source>
+        <translation>das Ergebnis „%1“ steht ohne Spielstand</translation>
+    </message>
+    <message>
+        <source>a match that is not an object</source>
+        <translation>eine Begegnung, die kein Objekt ist</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date of the form YYYY-MM-DD</source>
+        <translation>„%1“ ist kein Datum der Form JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>the full-time score is not a pair of goal counts</source>
+        <translation>der Endstand ist kein Paar von Torzahlen</translation>
+    </message>
+    <message>
+        <source>the score is not a possible one</source>
+        <translation>das Ergebnis ist nicht möglich</translation>
+    </message>
+    <message>
+        <source>&quot;matches&quot; is not a list</source>
+        <translation>„matches“ ist keine Liste</translation>
+    </message>
+    <message>
+        <source>the JSON cannot be read: %1</source>
+        <translation>das JSON kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the JSON is not an object with a season&apos;s matches</source>
+        <translation>das JSON ist kein Objekt mit den Begegnungen einer Saison</translation>
+    </message>
+    <message>
+        <source>&quot;rounds&quot; is not a list</source>
+        <translation>„rounds“ ist keine Liste</translation>
+    </message>
+    <message>
+        <source>a round without &quot;matches&quot;</source>
+        <translation>ein Spieltag ohne „matches“</translation>
+    </message>
+    <message>
+        <source>the JSON has neither &quot;matches&quot; nor &quot;rounds&quot;</source>
+        <translation>das JSON hat weder „matches“ noch „rounds“</translation>
+    </message>
+    <message>
+        <source>the date has no year, and no heading names the season</source>
+        <translation>das Datum hat kein Jahr, und keine Überschrift nennt die Saison</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date</source>
+        <translation>„%1“ ist kein Datum</translation>
+    </message>
+    <message>
+        <source>%1 was a %2, not a %3</source>
+        <translation>%1 war ein %2, kein %3</translation>
+    </message>
+    <message>
+        <source>a second heading: the file holds more than one season</source>
+        <translation>eine zweite Überschrift: die Datei enthält mehr als eine Saison</translation>
+    </message>
+    <message>
+        <source>a &apos;[&apos; without its &apos;]&apos;</source>
+        <translation>ein „[“ ohne sein „]“</translation>
+    </message>
+    <message>
+        <source>the mark &apos;[%1]&apos; is not one the importer knows</source>
+        <translation>die Markierung „[%1]“ kennt der Import nicht</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time of day</source>
+        <translation>„%1“ ist keine Uhrzeit</translation>
+    </message>
+    <message>
+        <source>the half-time score has no &apos;)&apos;</source>
+        <translation>der Halbzeitstand hat kein „)“</translation>
+    </message>
+    <message>
+        <source>a cancelled match with a score</source>
+        <translation>eine abgesagte Begegnung mit Ergebnis</translation>
+    </message>
+    <message>
+        <source>this line is none of a heading, a round, a date or a match</source>
+        <translation>diese Zeile ist weder Überschrift noch Spieltag, Datum oder Begegnung</translation>
+    </message>
+    <message>
+        <source>an awarded match without its score</source>
+        <translation>eine am grünen Tisch gewertete Begegnung ohne Ergebnis</translation>
+    </message>
+    <message>
+        <source>the result has no date line before it</source>
+        <translation>vor dem Ergebnis steht keine Datumszeile</translation>
+    </message>
+    <message>
+        <source>text after the end of the JSON value</source>
+        <translation>Text nach dem Ende des JSON-Werts</translation>
+    </message>
+    <message>
+        <source>a value that is not JSON</source>
+        <translation>ein Wert, der kein JSON ist</translation>
+    </message>
+    <message>
+        <source>values nested too deep</source>
+        <translation>zu tief verschachtelte Werte</translation>
+    </message>
+    <message>
+        <source>the JSON ends where a value should be</source>
+        <translation>das JSON endet, wo ein Wert stehen sollte</translation>
+    </message>
+    <message>
+        <source>an unexpected &apos;%1&apos;</source>
+        <translation>ein unerwartetes „%1“</translation>
+    </message>
+    <message>
+        <source>a number without digits</source>
+        <translation>eine Zahl ohne Ziffern</translation>
+    </message>
+    <message>
+        <source>a number without digits after its point</source>
+        <translation>eine Zahl ohne Ziffern nach dem Punkt</translation>
+    </message>
+    <message>
+        <source>a number without digits in its exponent</source>
+        <translation>eine Zahl ohne Ziffern im Exponenten</translation>
+    </message>
+    <message>
+        <source>a \u escape cut short</source>
+        <translation>ein abgeschnittenes \u-Escape</translation>
+    </message>
+    <message>
+        <source>a \u escape that is not hexadecimal</source>
+        <translation>ein \u-Escape, das nicht hexadezimal ist</translation>
+    </message>
+    <message>
+        <source>a string that is never closed</source>
+        <translation>eine Zeichenkette, die nie geschlossen wird</translation>
+    </message>
+    <message>
+        <source>a line break inside a string</source>
+        <translation>ein Zeilenumbruch in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>half a surrogate pair</source>
+        <translation>ein halbes Surrogatpaar</translation>
+    </message>
+    <message>
+        <source>an unknown escape &apos;\%1&apos;</source>
+        <translation>ein unbekanntes Escape „\%1“</translation>
+    </message>
+    <message>
+        <source>an array that is never closed</source>
+        <translation>ein Array, das nie geschlossen wird</translation>
+    </message>
+    <message>
+        <source>a &apos;,&apos; or &apos;]&apos; missing in an array</source>
+        <translation>ein „,“ oder „]“ fehlt in einem Array</translation>
+    </message>
+    <message>
+        <source>a member without a name</source>
+        <translation>ein Element ohne Namen</translation>
+    </message>
+    <message>
+        <source>a &apos;:&apos; missing in an object</source>
+        <translation>ein „:“ fehlt in einem Objekt</translation>
+    </message>
+    <message>
+        <source>an object that is never closed</source>
+        <translation>ein Objekt, das nie geschlossen wird</translation>
+    </message>
+    <message>
+        <source>a &apos;,&apos; or &apos;}&apos; missing in an object</source>
+        <translation>ein „,“ oder „}“ fehlt in einem Objekt</translation>
+    </message>
+    <message>
+        <source>the file is larger than the 16 MiB the importer reads</source>
+        <translation>die Datei ist größer als die 16 MiB, die der Import liest</translation>
+    </message>
+    <message>
+        <source>the file is in none of the formats the importer reads (football-data CSV, Football.TXT, football.json, a Tablewick export)</source>
+        <translation>die Datei hat keines der Formate, die der Import liest (football-data-CSV, Football.TXT, football.json, ein Tablewick-Export)</translation>
+    </message>
+    <message>
+        <source>the file holds no matches</source>
+        <translation>die Datei enthält keine Begegnungen</translation>
+    </message>
+    <message>
+        <source>the match names no home team or no away team</source>
+        <translation>die Begegnung nennt keine Heim- oder keine Gastmannschaft</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot play itself</source>
+        <translation>„%1“ kann nicht gegen sich selbst spielen</translation>
+    </message>
+    <message>
+        <source>the result has no date</source>
+        <translation>das Ergebnis hat kein Datum</translation>
+    </message>
+    <message>
+        <source>detected from the content</source>
+        <translation>am Inhalt erkannt</translation>
+    </message>
+    <message>
+        <source>football-data CSV</source>
+        <translation>football-data-CSV</translation>
+    </message>
+    <message>
+        <source>Tablewick export</source>
+        <translation>Tablewick-Export</translation>
+    </message>
+    <message>
+        <source>%1 team</source>
+        <translation>%1 Mannschaft</translation>
+    </message>
+    <message>
+        <source>%1 teams</source>
+        <translation>%1 Mannschaften</translation>
+    </message>
+    <message>
+        <source>%1 error</source>
+        <translation>%1 Fehler</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 Fehler</translation>
+    </message>
+    <message>
+        <source>%1 %2: give the team a name that can be stored</source>
+        <translation>%1 %2: Geben Sie der Mannschaft einen Namen, der sich speichern lässt</translation>
+    </message>
+    <message>
+        <source>the name given for %1, %2, %3</source>
+        <translation>der für %1 angegebene Name %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both be named %3</source>
+        <translation>%1 und %2 hießen beide %3</translation>
+    </message>
+    <message>
+        <source>the file names %1; a division has 8 to 24</source>
+        <translation>die Datei nennt %1; eine Liga hat 8 bis 24</translation>
+    </message>
+    <message>
+        <source>%1 are at home to %2 more often than teams meeting %3 times are</source>
+        <translation>%1 empfängt %2 öfter zu Hause, als es bei Mannschaften möglich ist, die %3-mal aufeinandertreffen</translation>
+    </message>
+    <message>
+        <source>the division needs a table name</source>
+        <translation>die Liga braucht einen Tabellennamen</translation>
+    </message>
+    <message>
+        <source>the table name %1 %2</source>
+        <translation>der Tabellenname %1 %2</translation>
+    </message>
+    <message>
+        <source>the points for a win are 2 or 3</source>
+        <translation>ein Sieg bringt 2 oder 3 Punkte</translation>
+    </message>
+    <message>
+        <source>the promotion, play-off and relegation places are more than the %1</source>
+        <translation>die Aufstiegs-, Relegations- und Abstiegsplätze sind mehr als die %1</translation>
+    </message>
+    <message>
+        <source>there is no team number %1</source>
+        <translation>es gibt keine Mannschaft Nummer %1</translation>
+    </message>
+    <message>
+        <source>the sort rules %1 are not one to sixteen different codes of rules (1 to 9, A to C)</source>
+        <translation>die Sortierregeln %1 sind nicht ein bis sechzehn verschiedene Regelcodes (1 bis 9, A bis C)</translation>
+    </message>
+    <message>
+        <source>%1 is not a team of the file</source>
+        <translation>%1 ist keine Mannschaft der Datei</translation>
+    </message>
+    <message>
+        <source>the reason %1 %2</source>
+        <translation>der Grund %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a team of the division</source>
+        <translation>%1 ist keine Mannschaft der Liga</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both taken as %3</source>
+        <translation>%1 und %2 werden beide als %3 übernommen</translation>
+    </message>
+    <message>
+        <source>%1 are at home to %2 more often than the division&apos;s meetings allow</source>
+        <translation>%1 empfängt %2 öfter zu Hause, als die Begegnungen der Liga erlauben</translation>
+    </message>
+    <message>
+        <source>the points adjustments of the file are not imported into a division that exists</source>
+        <translation>die Punktkorrekturen der Datei werden nicht in eine bestehende Liga übernommen</translation>
+    </message>
+    <message>
+        <source>The file has %1; nothing was imported</source>
+        <translation>Die Datei hat %1; nichts wurde importiert</translation>
+    </message>
+    <message>
+        <source>%1 result of the file differs from the recorded ones; nothing was imported</source>
+        <translation>%1 Ergebnis der Datei weicht von den eingetragenen ab; nichts wurde importiert</translation>
+    </message>
+    <message>
+        <source>%1 results of the file differ from the recorded ones; nothing was imported</source>
+        <translation>%1 Ergebnisse der Datei weichen von den eingetragenen ab; nichts wurde importiert</translation>
+    </message>
+    <message>
+        <source>holds %1, which a division file cannot store</source>
+        <translation>enthält %1, das eine Ligadatei nicht speichern kann</translation>
+    </message>
+    <message>
+        <source>Results imported from %1</source>
+        <translation>Ergebnisse importiert aus %1</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 replaced</source>
+        <translation>%1 hinzugefügt, %2 ersetzt</translation>
+    </message>
+    <message>
+        <source>a quote is opened and never closed</source>
+        <translation>ein Anführungszeichen wird geöffnet und nie geschlossen</translation>
+    </message>
+    <message>
+        <source>day, month, year</source>
+        <translation>Tag, Monat, Jahr</translation>
+    </message>
+    <message>
+        <source>month, day, year</source>
+        <translation>Monat, Tag, Jahr</translation>
+    </message>
+    <message>
+        <source>year, month, day</source>
+        <translation>Jahr, Monat, Tag</translation>
+    </message>
+    <message>
+        <source>the column heading of &quot;%1&quot; is missing</source>
+        <translation>die Spaltenüberschrift von „%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date in the order %2</source>
+        <translation>„%1“ ist kein Datum in der Reihenfolge %2</translation>
+    </message>
+    <message>
+        <source>the line has %1 fields; %2 has %3</source>
+        <translation>die Zeile hat %1 Felder; %2 hat %3</translation>
+    </message>
+    <message>
+        <source>this line belongs to no block of the export</source>
+        <translation>diese Zeile gehört zu keinem Block des Exports</translation>
+    </message>
+    <message>
+        <source>a result</source>
+        <translation>ein Ergebnis</translation>
+    </message>
+    <message>
+        <source>a fixture</source>
+        <translation>eine Begegnung</translation>
+    </message>
+    <message>
+        <source>an adjustment</source>
+        <translation>eine Korrektur</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an adjustment of -99 to 99 points</source>
+        <translation>„%1“ ist keine Korrektur von -99 bis 99 Punkten</translation>
+    </message>
+    <message>
+        <source>a row of the table</source>
+        <translation>eine Tabellenzeile</translation>
+    </message>
+    <message>
+        <source>a row of the table without its team</source>
+        <translation>eine Tabellenzeile ohne ihre Mannschaft</translation>
+    </message>
+</context>
+<context>
     <name>IoError</name>
     <message>
         <source>I/O error %1</source>
@@ -787,6 +1209,68 @@ Ja ersetzt sie durch Ihre Liga, Nein speichert Ihre Liga unter einem anderen Nam
     <message>
         <source>Predicted result for this match: %1</source>
         <translation>Getipptes Ergebnis dieser Begegnung: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to write to %1
+%2</source>
+        <translation>%1 kann nicht geschrieben werden
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SortPreset</name>
+    <message>
+        <source>%1.
+&quot;Decided order&quot;: %2</source>
+        <translation>%1.
+„Festgelegte Reihenfolge“: %2</translation>
+    </message>
+    <message>
+        <source>Premier League, 1992-93 to 2018-19</source>
+        <translation>Premier League, 1992-93 bis 2018-19</translation>
+    </message>
+    <message>
+        <source>a play-off</source>
+        <translation>ein Entscheidungsspiel</translation>
+    </message>
+    <message>
+        <source>Premier League, from 2019-20</source>
+        <translation>Premier League, ab 2019-20</translation>
+    </message>
+    <message>
+        <source>Bundesliga and 2. Bundesliga, DFL match regulations from 2018-19</source>
+        <translation>Bundesliga und 2. Bundesliga, Spielordnung der DFL ab 2018-19</translation>
+    </message>
+    <message>
+        <source>La Liga, RFEF general regulations, from 2006-07</source>
+        <translation>La Liga, Allgemeine Ordnung der RFEF, ab 2006-07</translation>
+    </message>
+    <message>
+        <source>the fair-play table</source>
+        <translation>die Fair-Play-Wertung</translation>
+    </message>
+    <message>
+        <source>Serie A, from 2005-06</source>
+        <translation>Serie A, ab 2005-06</translation>
+    </message>
+    <message>
+        <source>lots, or a play-off for the title</source>
+        <translation>das Los, oder ein Entscheidungsspiel um den Titel</translation>
+    </message>
+    <message>
+        <source>Ligue 1, 2023-24 and 2024-25</source>
+        <translation>Ligue 1, 2023-24 und 2024-25</translation>
+    </message>
+    <message>
+        <source>UEFA club competitions&apos; group stages, 2021-22 to 2023-24</source>
+        <translation>Gruppenphasen der UEFA-Klubwettbewerbe, 2021-22 bis 2023-24</translation>
+    </message>
+    <message>
+        <source>disciplinary points, then the club coefficient</source>
+        <translation>Disziplinarpunkte, dann der Klubkoeffizient</translation>
     </message>
 </context>
 <context>

@@ -327,6 +327,21 @@
     </message>
 </context>
 <context>
+    <name>DecidedPlaces</name>
+    <message>
+        <source>The decided places cannot be worked out: %1 could not be loaded (%2)</source>
+        <translation>No se pueden calcular los puestos decididos: no se pudo cargar %1 (%2)</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>error desconocido</translation>
+    </message>
+    <message>
+        <source>The decided places cannot be worked out: %1 has no %2</source>
+        <translation>No se pueden calcular los puestos decididos: %1 no tiene %2</translation>
+    </message>
+</context>
+<context>
     <name>DivisionFile</name>
     <message>
         <source>This division cannot be saved: it holds %1 points adjustments, and a division file holds at most %2.</source>
@@ -629,6 +644,413 @@ Sí lo sustituye por tu liga, No guarda tu liga con otro nombre, Cancelar vuelve
     </message>
 </context>
 <context>
+    <name>Import</name>
+    <message>
+        <source>is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>is not UTF-8</source>
+        <translation>no es UTF-8</translation>
+    </message>
+    <message>
+        <source>holds a control character</source>
+        <translation>contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>is longer than %1 characters</source>
+        <translation>tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>the header names no %1 column</source>
+        <translation>la cabecera no nombra la columna %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date of the form dd/mm/yy</source>
+        <translation>«%1» no es una fecha de la forma dd/mm/aa</translation>
+    </message>
+    <message>
+        <source>&apos;%1-%2&apos; is not a possible score</source>
+        <translation>«%1-%2» no es un resultado posible</translation>
+    </message>
+    <message>
+        <source>the result &apos;%1&apos; does not agree with the score %2-%3</source>
+        <translation>el resultado «%1» no concuerda con el marcador %2-%3</translation>
+    </message>
+    <message>
+        <source>the result &apos;%1&apos; is given without a score</source>
+        <translation>el resultado «%1» aparece sin marcador</translation>
+    </message>
+    <message>
+        <source>a match that is not an object</source>
+        <translation>un partido que no es un objeto</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date of the form YYYY-MM-DD</source>
+        <translation>«%1» no es una fecha de la forma AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>the full-time score is not a pair of goal counts</source>
+        <translation>el resultado final no es un par de cifras de goles</translation>
+    </message>
+    <message>
+        <source>the score is not a possible one</source>
+        <translation>el resultado no es posible</translation>
+    </message>
+    <message>
+        <source>&quot;matches&quot; is not a list</source>
+        <translation>«matches» no es una lista</translation>
+    </message>
+    <message>
+        <source>the JSON cannot be read: %1</source>
+        <translation>no se puede leer el JSON: %1</translation>
+    </message>
+    <message>
+        <source>the JSON is not an object with a season&apos;s matches</source>
+        <translation>el JSON no es un objeto con los partidos de una temporada</translation>
+    </message>
+    <message>
+        <source>&quot;rounds&quot; is not a list</source>
+        <translation>«rounds» no es una lista</translation>
+    </message>
+    <message>
+        <source>a round without &quot;matches&quot;</source>
+        <translation>una jornada sin «matches»</translation>
+    </message>
+    <message>
+        <source>the JSON has neither &quot;matches&quot; nor &quot;rounds&quot;</source>
+        <translation>el JSON no tiene ni «matches» ni «rounds»</translation>
+    </message>
+    <message>
+        <source>the date has no year, and no heading names the season</source>
+        <translation>la fecha no tiene año y ningún encabezado nombra la temporada</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date</source>
+        <translation>«%1» no es una fecha</translation>
+    </message>
+    <message>
+        <source>%1 was a %2, not a %3</source>
+        <translation>%1 fue %2, no %3</translation>
+    </message>
+    <message>
+        <source>a second heading: the file holds more than one season</source>
+        <translation>un segundo encabezado: el archivo contiene más de una temporada</translation>
+    </message>
+    <message>
+        <source>a &apos;[&apos; without its &apos;]&apos;</source>
+        <translation>un «[» sin su «]»</translation>
+    </message>
+    <message>
+        <source>the mark &apos;[%1]&apos; is not one the importer knows</source>
+        <translation>la marca «[%1]» no es una que conozca la importación</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time of day</source>
+        <translation>«%1» no es una hora del día</translation>
+    </message>
+    <message>
+        <source>the half-time score has no &apos;)&apos;</source>
+        <translation>el resultado del descanso no tiene «)»</translation>
+    </message>
+    <message>
+        <source>a cancelled match with a score</source>
+        <translation>un partido cancelado con resultado</translation>
+    </message>
+    <message>
+        <source>this line is none of a heading, a round, a date or a match</source>
+        <translation>esta línea no es un encabezado, una jornada, una fecha ni un partido</translation>
+    </message>
+    <message>
+        <source>an awarded match without its score</source>
+        <translation>un partido adjudicado sin su resultado</translation>
+    </message>
+    <message>
+        <source>the result has no date line before it</source>
+        <translation>el resultado no tiene una línea de fecha antes</translation>
+    </message>
+    <message>
+        <source>text after the end of the JSON value</source>
+        <translation>texto después del final del valor JSON</translation>
+    </message>
+    <message>
+        <source>a value that is not JSON</source>
+        <translation>un valor que no es JSON</translation>
+    </message>
+    <message>
+        <source>values nested too deep</source>
+        <translation>valores anidados a demasiada profundidad</translation>
+    </message>
+    <message>
+        <source>the JSON ends where a value should be</source>
+        <translation>el JSON termina donde debería haber un valor</translation>
+    </message>
+    <message>
+        <source>an unexpected &apos;%1&apos;</source>
+        <translation>un «%1» inesperado</translation>
+    </message>
+    <message>
+        <source>a number without digits</source>
+        <translation>un número sin cifras</translation>
+    </message>
+    <message>
+        <source>a number without digits after its point</source>
+        <translation>un número sin cifras después del punto</translation>
+    </message>
+    <message>
+        <source>a number without digits in its exponent</source>
+        <translation>un número sin cifras en el exponente</translation>
+    </message>
+    <message>
+        <source>a \u escape cut short</source>
+        <translation>un escape \u cortado</translation>
+    </message>
+    <message>
+        <source>a \u escape that is not hexadecimal</source>
+        <translation>un escape \u que no es hexadecimal</translation>
+    </message>
+    <message>
+        <source>a string that is never closed</source>
+        <translation>una cadena que nunca se cierra</translation>
+    </message>
+    <message>
+        <source>a line break inside a string</source>
+        <translation>un salto de línea dentro de una cadena</translation>
+    </message>
+    <message>
+        <source>half a surrogate pair</source>
+        <translation>medio par sustituto</translation>
+    </message>
+    <message>
+        <source>an unknown escape &apos;\%1&apos;</source>
+        <translation>un escape desconocido «\%1»</translation>
+    </message>
+    <message>
+        <source>an array that is never closed</source>
+        <translation>una matriz que nunca se cierra</translation>
+    </message>
+    <message>
+        <source>a &apos;,&apos; or &apos;]&apos; missing in an array</source>
+        <translation>falta una «,» o un «]» en una matriz</translation>
+    </message>
+    <message>
+        <source>a member without a name</source>
+        <translation>un miembro sin nombre</translation>
+    </message>
+    <message>
+        <source>a &apos;:&apos; missing in an object</source>
+        <translation>falta un «:» en un objeto</translation>
+    </message>
+    <message>
+        <source>an object that is never closed</source>
+        <translation>un objeto que nunca se cierra</translation>
+    </message>
+    <message>
+        <source>a &apos;,&apos; or &apos;}&apos; missing in an object</source>
+        <translation>falta una «,» o una «}» en un objeto</translation>
+    </message>
+    <message>
+        <source>the file is larger than the 16 MiB the importer reads</source>
+        <translation>el archivo supera los 16 MiB que lee la importación</translation>
+    </message>
+    <message>
+        <source>the file is in none of the formats the importer reads (football-data CSV, Football.TXT, football.json, a Tablewick export)</source>
+        <translation>el archivo no está en ninguno de los formatos que lee la importación (CSV de football-data, Football.TXT, football.json, una exportación de Tablewick)</translation>
+    </message>
+    <message>
+        <source>the file holds no matches</source>
+        <translation>el archivo no contiene partidos</translation>
+    </message>
+    <message>
+        <source>the match names no home team or no away team</source>
+        <translation>el partido no nombra equipo local o visitante</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot play itself</source>
+        <translation>«%1» no puede jugar contra sí mismo</translation>
+    </message>
+    <message>
+        <source>the result has no date</source>
+        <translation>el resultado no tiene fecha</translation>
+    </message>
+    <message>
+        <source>detected from the content</source>
+        <translation>detectado por el contenido</translation>
+    </message>
+    <message>
+        <source>football-data CSV</source>
+        <translation>CSV de football-data</translation>
+    </message>
+    <message>
+        <source>Tablewick export</source>
+        <translation>exportación de Tablewick</translation>
+    </message>
+    <message>
+        <source>%1 team</source>
+        <translation>%1 equipo</translation>
+    </message>
+    <message>
+        <source>%1 teams</source>
+        <translation>%1 equipos</translation>
+    </message>
+    <message>
+        <source>%1 error</source>
+        <translation>%1 error</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 errores</translation>
+    </message>
+    <message>
+        <source>%1 %2: give the team a name that can be stored</source>
+        <translation>%1 %2: dale al equipo un nombre que se pueda guardar</translation>
+    </message>
+    <message>
+        <source>the name given for %1, %2, %3</source>
+        <translation>el nombre dado a %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both be named %3</source>
+        <translation>%1 y %2 se llamarían los dos %3</translation>
+    </message>
+    <message>
+        <source>the file names %1; a division has 8 to 24</source>
+        <translation>el archivo nombra %1; una liga tiene de 8 a 24</translation>
+    </message>
+    <message>
+        <source>%1 are at home to %2 more often than teams meeting %3 times are</source>
+        <translation>%1 recibe a %2 en casa más veces de lo que permiten %3 enfrentamientos</translation>
+    </message>
+    <message>
+        <source>the division needs a table name</source>
+        <translation>la liga necesita un nombre de clasificación</translation>
+    </message>
+    <message>
+        <source>the table name %1 %2</source>
+        <translation>el nombre de la clasificación %1 %2</translation>
+    </message>
+    <message>
+        <source>the points for a win are 2 or 3</source>
+        <translation>una victoria da 2 o 3 puntos</translation>
+    </message>
+    <message>
+        <source>the promotion, play-off and relegation places are more than the %1</source>
+        <translation>los puestos de ascenso, promoción y descenso son más que los %1</translation>
+    </message>
+    <message>
+        <source>there is no team number %1</source>
+        <translation>no hay equipo número %1</translation>
+    </message>
+    <message>
+        <source>the sort rules %1 are not one to sixteen different codes of rules (1 to 9, A to C)</source>
+        <translation>las reglas de desempate %1 no son de uno a dieciséis códigos de regla distintos (1 a 9, A a C)</translation>
+    </message>
+    <message>
+        <source>%1 is not a team of the file</source>
+        <translation>%1 no es un equipo del archivo</translation>
+    </message>
+    <message>
+        <source>the reason %1 %2</source>
+        <translation>el motivo %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a team of the division</source>
+        <translation>%1 no es un equipo de la liga</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both taken as %3</source>
+        <translation>%1 y %2 se toman los dos como %3</translation>
+    </message>
+    <message>
+        <source>%1 are at home to %2 more often than the division&apos;s meetings allow</source>
+        <translation>%1 recibe a %2 en casa más veces de lo que permiten los enfrentamientos de la liga</translation>
+    </message>
+    <message>
+        <source>the points adjustments of the file are not imported into a division that exists</source>
+        <translation>los ajustes de puntos del archivo no se importan a una liga que ya existe</translation>
+    </message>
+    <message>
+        <source>The file has %1; nothing was imported</source>
+        <translation>El archivo tiene %1; no se ha importado nada</translation>
+    </message>
+    <message>
+        <source>%1 result of the file differs from the recorded ones; nothing was imported</source>
+        <translation>%1 resultado del archivo difiere de los registrados; no se ha importado nada</translation>
+    </message>
+    <message>
+        <source>%1 results of the file differ from the recorded ones; nothing was imported</source>
+        <translation>%1 resultados del archivo difieren de los registrados; no se ha importado nada</translation>
+    </message>
+    <message>
+        <source>holds %1, which a division file cannot store</source>
+        <translation>contiene %1, que un archivo de liga no puede guardar</translation>
+    </message>
+    <message>
+        <source>Results imported from %1</source>
+        <translation>Resultados importados de %1</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 replaced</source>
+        <translation>%1 añadidos, %2 sustituidos</translation>
+    </message>
+    <message>
+        <source>a quote is opened and never closed</source>
+        <translation>se abren comillas que nunca se cierran</translation>
+    </message>
+    <message>
+        <source>day, month, year</source>
+        <translation>día, mes, año</translation>
+    </message>
+    <message>
+        <source>month, day, year</source>
+        <translation>mes, día, año</translation>
+    </message>
+    <message>
+        <source>year, month, day</source>
+        <translation>año, mes, día</translation>
+    </message>
+    <message>
+        <source>the column heading of &quot;%1&quot; is missing</source>
+        <translation>falta la cabecera de columnas de «%1»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date in the order %2</source>
+        <translation>«%1» no es una fecha en el orden %2</translation>
+    </message>
+    <message>
+        <source>the line has %1 fields; %2 has %3</source>
+        <translation>la línea tiene %1 campos; %2 tiene %3</translation>
+    </message>
+    <message>
+        <source>this line belongs to no block of the export</source>
+        <translation>esta línea no pertenece a ningún bloque de la exportación</translation>
+    </message>
+    <message>
+        <source>a result</source>
+        <translation>un resultado</translation>
+    </message>
+    <message>
+        <source>a fixture</source>
+        <translation>un partido</translation>
+    </message>
+    <message>
+        <source>an adjustment</source>
+        <translation>un ajuste</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an adjustment of -99 to 99 points</source>
+        <translation>«%1» no es un ajuste de -99 a 99 puntos</translation>
+    </message>
+    <message>
+        <source>a row of the table</source>
+        <translation>una fila de la clasificación</translation>
+    </message>
+    <message>
+        <source>a row of the table without its team</source>
+        <translation>una fila de la clasificación sin su equipo</translation>
+    </message>
+</context>
+<context>
     <name>IoError</name>
     <message>
         <source>I/O error %1</source>
@@ -787,6 +1209,68 @@ Sí lo sustituye por tu liga, No guarda tu liga con otro nombre, Cancelar vuelve
     <message>
         <source>Predicted result for this match: %1</source>
         <translation>Resultado pronosticado para este partido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to write to %1
+%2</source>
+        <translation>No se puede escribir en %1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SortPreset</name>
+    <message>
+        <source>%1.
+&quot;Decided order&quot;: %2</source>
+        <translation>%1.
+«Orden decidido»: %2</translation>
+    </message>
+    <message>
+        <source>Premier League, 1992-93 to 2018-19</source>
+        <translation>Premier League, de 1992-93 a 2018-19</translation>
+    </message>
+    <message>
+        <source>a play-off</source>
+        <translation>un partido de desempate</translation>
+    </message>
+    <message>
+        <source>Premier League, from 2019-20</source>
+        <translation>Premier League, desde 2019-20</translation>
+    </message>
+    <message>
+        <source>Bundesliga and 2. Bundesliga, DFL match regulations from 2018-19</source>
+        <translation>Bundesliga y 2. Bundesliga, reglamento de la DFL desde 2018-19</translation>
+    </message>
+    <message>
+        <source>La Liga, RFEF general regulations, from 2006-07</source>
+        <translation>LaLiga, Reglamento General de la RFEF, desde 2006-07</translation>
+    </message>
+    <message>
+        <source>the fair-play table</source>
+        <translation>la clasificación del juego limpio</translation>
+    </message>
+    <message>
+        <source>Serie A, from 2005-06</source>
+        <translation>Serie A, desde 2005-06</translation>
+    </message>
+    <message>
+        <source>lots, or a play-off for the title</source>
+        <translation>un sorteo, o un partido de desempate por el título</translation>
+    </message>
+    <message>
+        <source>Ligue 1, 2023-24 and 2024-25</source>
+        <translation>Ligue 1, 2023-24 y 2024-25</translation>
+    </message>
+    <message>
+        <source>UEFA club competitions&apos; group stages, 2021-22 to 2023-24</source>
+        <translation>Fases de grupos de las competiciones de clubes de la UEFA, de 2021-22 a 2023-24</translation>
+    </message>
+    <message>
+        <source>disciplinary points, then the club coefficient</source>
+        <translation>los puntos disciplinarios y después el coeficiente de club</translation>
     </message>
 </context>
 <context>

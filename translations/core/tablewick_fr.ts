@@ -327,6 +327,21 @@
     </message>
 </context>
 <context>
+    <name>DecidedPlaces</name>
+    <message>
+        <source>The decided places cannot be worked out: %1 could not be loaded (%2)</source>
+        <translation>Les places acquises ne peuvent pas être calculées : %1 n’a pas pu être chargé (%2)</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>The decided places cannot be worked out: %1 has no %2</source>
+        <translation>Les places acquises ne peuvent pas être calculées : %1 n’a pas de %2</translation>
+    </message>
+</context>
+<context>
     <name>DivisionFile</name>
     <message>
         <source>This division cannot be saved: it holds %1 points adjustments, and a division file holds at most %2.</source>
@@ -629,6 +644,413 @@ Oui le remplace par votre championnat, Non enregistre votre championnat sous un 
     </message>
 </context>
 <context>
+    <name>Import</name>
+    <message>
+        <source>is empty</source>
+        <translation>est vide</translation>
+    </message>
+    <message>
+        <source>is not UTF-8</source>
+        <translation>n’est pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>holds a control character</source>
+        <translation>contient un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>is longer than %1 characters</source>
+        <translation>dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>the header names no %1 column</source>
+        <translation>l’en-tête ne nomme pas de colonne %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date of the form dd/mm/yy</source>
+        <translation>« %1 » n’est pas une date de la forme jj/mm/aa</translation>
+    </message>
+    <message>
+        <source>&apos;%1-%2&apos; is not a possible score</source>
+        <translation>« %1-%2 » n’est pas un score possible</translation>
+    </message>
+    <message>
+        <source>the result &apos;%1&apos; does not agree with the score %2-%3</source>
+        <translation>le résultat « %1 » ne correspond pas au score %2-%3</translation>
+    </message>
+    <message>
+        <source>the result &apos;%1&apos; is given without a score</source>
+        <translation>le résultat « %1 » est donné sans score</translation>
+    </message>
+    <message>
+        <source>a match that is not an object</source>
+        <translation>un match qui n’est pas un objet</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date of the form YYYY-MM-DD</source>
+        <translation>« %1 » n’est pas une date de la forme AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <source>the full-time score is not a pair of goal counts</source>
+        <translation>le score final n’est pas une paire de nombres de buts</translation>
+    </message>
+    <message>
+        <source>the score is not a possible one</source>
+        <translation>le score n’est pas possible</translation>
+    </message>
+    <message>
+        <source>&quot;matches&quot; is not a list</source>
+        <translation>« matches » n’est pas une liste</translation>
+    </message>
+    <message>
+        <source>the JSON cannot be read: %1</source>
+        <translation>le JSON ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>the JSON is not an object with a season&apos;s matches</source>
+        <translation>le JSON n’est pas un objet avec les matchs d’une saison</translation>
+    </message>
+    <message>
+        <source>&quot;rounds&quot; is not a list</source>
+        <translation>« rounds » n’est pas une liste</translation>
+    </message>
+    <message>
+        <source>a round without &quot;matches&quot;</source>
+        <translation>une journée sans « matches »</translation>
+    </message>
+    <message>
+        <source>the JSON has neither &quot;matches&quot; nor &quot;rounds&quot;</source>
+        <translation>le JSON n’a ni « matches » ni « rounds »</translation>
+    </message>
+    <message>
+        <source>the date has no year, and no heading names the season</source>
+        <translation>la date n’a pas d’année, et aucun titre ne nomme la saison</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date</source>
+        <translation>« %1 » n’est pas une date</translation>
+    </message>
+    <message>
+        <source>%1 was a %2, not a %3</source>
+        <translation>le %1 était un %2, pas un %3</translation>
+    </message>
+    <message>
+        <source>a second heading: the file holds more than one season</source>
+        <translation>un deuxième titre : le fichier contient plus d’une saison</translation>
+    </message>
+    <message>
+        <source>a &apos;[&apos; without its &apos;]&apos;</source>
+        <translation>un « [ » sans son « ] »</translation>
+    </message>
+    <message>
+        <source>the mark &apos;[%1]&apos; is not one the importer knows</source>
+        <translation>la marque « [%1] » n’est pas connue de l’importation</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time of day</source>
+        <translation>« %1 » n’est pas une heure de la journée</translation>
+    </message>
+    <message>
+        <source>the half-time score has no &apos;)&apos;</source>
+        <translation>le score à la mi-temps n’a pas de « ) »</translation>
+    </message>
+    <message>
+        <source>a cancelled match with a score</source>
+        <translation>un match annulé avec un score</translation>
+    </message>
+    <message>
+        <source>this line is none of a heading, a round, a date or a match</source>
+        <translation>cette ligne n’est ni un titre, ni une journée, ni une date, ni un match</translation>
+    </message>
+    <message>
+        <source>an awarded match without its score</source>
+        <translation>un match sur tapis vert sans son score</translation>
+    </message>
+    <message>
+        <source>the result has no date line before it</source>
+        <translation>le résultat n’a pas de ligne de date avant lui</translation>
+    </message>
+    <message>
+        <source>text after the end of the JSON value</source>
+        <translation>du texte après la fin de la valeur JSON</translation>
+    </message>
+    <message>
+        <source>a value that is not JSON</source>
+        <translation>une valeur qui n’est pas du JSON</translation>
+    </message>
+    <message>
+        <source>values nested too deep</source>
+        <translation>des valeurs imbriquées trop profondément</translation>
+    </message>
+    <message>
+        <source>the JSON ends where a value should be</source>
+        <translation>le JSON se termine là où une valeur devrait se trouver</translation>
+    </message>
+    <message>
+        <source>an unexpected &apos;%1&apos;</source>
+        <translation>un « %1 » inattendu</translation>
+    </message>
+    <message>
+        <source>a number without digits</source>
+        <translation>un nombre sans chiffres</translation>
+    </message>
+    <message>
+        <source>a number without digits after its point</source>
+        <translation>un nombre sans chiffres après le point</translation>
+    </message>
+    <message>
+        <source>a number without digits in its exponent</source>
+        <translation>un nombre sans chiffres dans son exposant</translation>
+    </message>
+    <message>
+        <source>a \u escape cut short</source>
+        <translation>un échappement \u tronqué</translation>
+    </message>
+    <message>
+        <source>a \u escape that is not hexadecimal</source>
+        <translation>un échappement \u qui n’est pas hexadécimal</translation>
+    </message>
+    <message>
+        <source>a string that is never closed</source>
+        <translation>une chaîne jamais fermée</translation>
+    </message>
+    <message>
+        <source>a line break inside a string</source>
+        <translation>un saut de ligne dans une chaîne</translation>
+    </message>
+    <message>
+        <source>half a surrogate pair</source>
+        <translation>une moitié de paire de substitution</translation>
+    </message>
+    <message>
+        <source>an unknown escape &apos;\%1&apos;</source>
+        <translation>un échappement inconnu « \%1 »</translation>
+    </message>
+    <message>
+        <source>an array that is never closed</source>
+        <translation>un tableau jamais fermé</translation>
+    </message>
+    <message>
+        <source>a &apos;,&apos; or &apos;]&apos; missing in an array</source>
+        <translation>une « , » ou un « ] » manque dans un tableau</translation>
+    </message>
+    <message>
+        <source>a member without a name</source>
+        <translation>un membre sans nom</translation>
+    </message>
+    <message>
+        <source>a &apos;:&apos; missing in an object</source>
+        <translation>un « : » manque dans un objet</translation>
+    </message>
+    <message>
+        <source>an object that is never closed</source>
+        <translation>un objet jamais fermé</translation>
+    </message>
+    <message>
+        <source>a &apos;,&apos; or &apos;}&apos; missing in an object</source>
+        <translation>une « , » ou une « } » manque dans un objet</translation>
+    </message>
+    <message>
+        <source>the file is larger than the 16 MiB the importer reads</source>
+        <translation>le fichier dépasse les 16 Mio que lit l’importation</translation>
+    </message>
+    <message>
+        <source>the file is in none of the formats the importer reads (football-data CSV, Football.TXT, football.json, a Tablewick export)</source>
+        <translation>le fichier n’est dans aucun des formats que lit l’importation (CSV football-data, Football.TXT, football.json, un export Tablewick)</translation>
+    </message>
+    <message>
+        <source>the file holds no matches</source>
+        <translation>le fichier ne contient aucun match</translation>
+    </message>
+    <message>
+        <source>the match names no home team or no away team</source>
+        <translation>le match ne nomme pas d’équipe à domicile ou à l’extérieur</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot play itself</source>
+        <translation>« %1 » ne peut pas jouer contre elle-même</translation>
+    </message>
+    <message>
+        <source>the result has no date</source>
+        <translation>le résultat n’a pas de date</translation>
+    </message>
+    <message>
+        <source>detected from the content</source>
+        <translation>reconnu d’après le contenu</translation>
+    </message>
+    <message>
+        <source>football-data CSV</source>
+        <translation>CSV football-data</translation>
+    </message>
+    <message>
+        <source>Tablewick export</source>
+        <translation>export Tablewick</translation>
+    </message>
+    <message>
+        <source>%1 team</source>
+        <translation>%1 équipe</translation>
+    </message>
+    <message>
+        <source>%1 teams</source>
+        <translation>%1 équipes</translation>
+    </message>
+    <message>
+        <source>%1 error</source>
+        <translation>%1 erreur</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 erreurs</translation>
+    </message>
+    <message>
+        <source>%1 %2: give the team a name that can be stored</source>
+        <translation>%1 %2 : donnez à l’équipe un nom qui puisse être enregistré</translation>
+    </message>
+    <message>
+        <source>the name given for %1, %2, %3</source>
+        <translation>le nom donné à %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both be named %3</source>
+        <translation>%1 et %2 s’appelleraient toutes deux %3</translation>
+    </message>
+    <message>
+        <source>the file names %1; a division has 8 to 24</source>
+        <translation>le fichier nomme %1 ; un championnat en a de 8 à 24</translation>
+    </message>
+    <message>
+        <source>%1 are at home to %2 more often than teams meeting %3 times are</source>
+        <translation>%1 reçoit %2 plus souvent que ne le permettent %3 rencontres</translation>
+    </message>
+    <message>
+        <source>the division needs a table name</source>
+        <translation>le championnat a besoin d’un nom de classement</translation>
+    </message>
+    <message>
+        <source>the table name %1 %2</source>
+        <translation>le nom du classement %1 %2</translation>
+    </message>
+    <message>
+        <source>the points for a win are 2 or 3</source>
+        <translation>une victoire rapporte 2 ou 3 points</translation>
+    </message>
+    <message>
+        <source>the promotion, play-off and relegation places are more than the %1</source>
+        <translation>les places de promotion, de barrages et de relégation dépassent les %1</translation>
+    </message>
+    <message>
+        <source>there is no team number %1</source>
+        <translation>il n’y a pas d’équipe numéro %1</translation>
+    </message>
+    <message>
+        <source>the sort rules %1 are not one to sixteen different codes of rules (1 to 9, A to C)</source>
+        <translation>les critères de classement %1 ne sont pas de un à seize codes de critère différents (1 à 9, A à C)</translation>
+    </message>
+    <message>
+        <source>%1 is not a team of the file</source>
+        <translation>%1 n’est pas une équipe du fichier</translation>
+    </message>
+    <message>
+        <source>the reason %1 %2</source>
+        <translation>le motif %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a team of the division</source>
+        <translation>%1 n’est pas une équipe du championnat</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both taken as %3</source>
+        <translation>%1 et %2 sont toutes deux prises pour %3</translation>
+    </message>
+    <message>
+        <source>%1 are at home to %2 more often than the division&apos;s meetings allow</source>
+        <translation>%1 reçoit %2 plus souvent que ne le permettent les rencontres du championnat</translation>
+    </message>
+    <message>
+        <source>the points adjustments of the file are not imported into a division that exists</source>
+        <translation>les ajustements de points du fichier ne sont pas importés dans un championnat existant</translation>
+    </message>
+    <message>
+        <source>The file has %1; nothing was imported</source>
+        <translation>Le fichier contient %1 ; rien n’a été importé</translation>
+    </message>
+    <message>
+        <source>%1 result of the file differs from the recorded ones; nothing was imported</source>
+        <translation>%1 résultat du fichier diffère de ceux enregistrés ; rien n’a été importé</translation>
+    </message>
+    <message>
+        <source>%1 results of the file differ from the recorded ones; nothing was imported</source>
+        <translation>%1 résultats du fichier diffèrent de ceux enregistrés ; rien n’a été importé</translation>
+    </message>
+    <message>
+        <source>holds %1, which a division file cannot store</source>
+        <translation>contient %1, qu’un fichier de championnat ne peut pas enregistrer</translation>
+    </message>
+    <message>
+        <source>Results imported from %1</source>
+        <translation>Résultats importés de %1</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 replaced</source>
+        <translation>%1 ajoutés, %2 remplacés</translation>
+    </message>
+    <message>
+        <source>a quote is opened and never closed</source>
+        <translation>un guillemet est ouvert et jamais fermé</translation>
+    </message>
+    <message>
+        <source>day, month, year</source>
+        <translation>jour, mois, année</translation>
+    </message>
+    <message>
+        <source>month, day, year</source>
+        <translation>mois, jour, année</translation>
+    </message>
+    <message>
+        <source>year, month, day</source>
+        <translation>année, mois, jour</translation>
+    </message>
+    <message>
+        <source>the column heading of &quot;%1&quot; is missing</source>
+        <translation>l’en-tête de colonnes de « %1 » manque</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date in the order %2</source>
+        <translation>« %1 » n’est pas une date dans l’ordre %2</translation>
+    </message>
+    <message>
+        <source>the line has %1 fields; %2 has %3</source>
+        <translation>la ligne a %1 champs ; %2 en a %3</translation>
+    </message>
+    <message>
+        <source>this line belongs to no block of the export</source>
+        <translation>cette ligne n’appartient à aucun bloc de l’export</translation>
+    </message>
+    <message>
+        <source>a result</source>
+        <translation>un résultat</translation>
+    </message>
+    <message>
+        <source>a fixture</source>
+        <translation>un match</translation>
+    </message>
+    <message>
+        <source>an adjustment</source>
+        <translation>un ajustement</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an adjustment of -99 to 99 points</source>
+        <translation>« %1 » n’est pas un ajustement de -99 à 99 points</translation>
+    </message>
+    <message>
+        <source>a row of the table</source>
+        <translation>une ligne du classement</translation>
+    </message>
+    <message>
+        <source>a row of the table without its team</source>
+        <translation>une ligne du classement sans son équipe</translation>
+    </message>
+</context>
+<context>
     <name>IoError</name>
     <message>
         <source>I/O error %1</source>
@@ -787,6 +1209,68 @@ Oui le remplace par votre championnat, Non enregistre votre championnat sous un 
     <message>
         <source>Predicted result for this match: %1</source>
         <translation>Résultat pronostiqué pour ce match : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to write to %1
+%2</source>
+        <translation>Impossible d’écrire dans %1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SortPreset</name>
+    <message>
+        <source>%1.
+&quot;Decided order&quot;: %2</source>
+        <translation>%1.
+« Ordre décidé » : %2</translation>
+    </message>
+    <message>
+        <source>Premier League, 1992-93 to 2018-19</source>
+        <translation>Premier League, de 1992-93 à 2018-19</translation>
+    </message>
+    <message>
+        <source>a play-off</source>
+        <translation>un match d’appui</translation>
+    </message>
+    <message>
+        <source>Premier League, from 2019-20</source>
+        <translation>Premier League, depuis 2019-20</translation>
+    </message>
+    <message>
+        <source>Bundesliga and 2. Bundesliga, DFL match regulations from 2018-19</source>
+        <translation>Bundesliga et 2. Bundesliga, règlement de la DFL depuis 2018-19</translation>
+    </message>
+    <message>
+        <source>La Liga, RFEF general regulations, from 2006-07</source>
+        <translation>La Liga, règlement général de la RFEF, depuis 2006-07</translation>
+    </message>
+    <message>
+        <source>the fair-play table</source>
+        <translation>le classement du fair-play</translation>
+    </message>
+    <message>
+        <source>Serie A, from 2005-06</source>
+        <translation>Serie A, depuis 2005-06</translation>
+    </message>
+    <message>
+        <source>lots, or a play-off for the title</source>
+        <translation>un tirage au sort, ou un match d’appui pour le titre</translation>
+    </message>
+    <message>
+        <source>Ligue 1, 2023-24 and 2024-25</source>
+        <translation>Ligue 1, 2023-24 et 2024-25</translation>
+    </message>
+    <message>
+        <source>UEFA club competitions&apos; group stages, 2021-22 to 2023-24</source>
+        <translation>Phases de groupes des compétitions de clubs de l’UEFA, de 2021-22 à 2023-24</translation>
+    </message>
+    <message>
+        <source>disciplinary points, then the club coefficient</source>
+        <translation>les points disciplinaires, puis le coefficient du club</translation>
     </message>
 </context>
 <context>

@@ -327,6 +327,21 @@
     </message>
 </context>
 <context>
+    <name>DecidedPlaces</name>
+    <message>
+        <source>The decided places cannot be worked out: %1 could not be loaded (%2)</source>
+        <translation>Non è possibile calcolare i posti decisi: impossibile caricare %1 (%2)</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>The decided places cannot be worked out: %1 has no %2</source>
+        <translation>Non è possibile calcolare i posti decisi: %1 non ha %2</translation>
+    </message>
+</context>
+<context>
     <name>DivisionFile</name>
     <message>
         <source>This division cannot be saved: it holds %1 points adjustments, and a division file holds at most %2.</source>
@@ -629,6 +644,413 @@ Sì lo sostituisce con il tuo campionato, No salva il tuo campionato con un altr
     </message>
 </context>
 <context>
+    <name>Import</name>
+    <message>
+        <source>is empty</source>
+        <translation>è vuoto</translation>
+    </message>
+    <message>
+        <source>is not UTF-8</source>
+        <translation>non è UTF-8</translation>
+    </message>
+    <message>
+        <source>holds a control character</source>
+        <translation>contiene un carattere di controllo</translation>
+    </message>
+    <message>
+        <source>is longer than %1 characters</source>
+        <translation>è più lungo di %1 caratteri</translation>
+    </message>
+    <message>
+        <source>the header names no %1 column</source>
+        <translation>l’intestazione non nomina la colonna %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date of the form dd/mm/yy</source>
+        <translation>«%1» non è una data nella forma gg/mm/aa</translation>
+    </message>
+    <message>
+        <source>&apos;%1-%2&apos; is not a possible score</source>
+        <translation>«%1-%2» non è un risultato possibile</translation>
+    </message>
+    <message>
+        <source>the result &apos;%1&apos; does not agree with the score %2-%3</source>
+        <translation>il risultato «%1» non corrisponde al punteggio %2-%3</translation>
+    </message>
+    <message>
+        <source>the result &apos;%1&apos; is given without a score</source>
+        <translation>il risultato «%1» è dato senza punteggio</translation>
+    </message>
+    <message>
+        <source>a match that is not an object</source>
+        <translation>una partita che non è un oggetto</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date of the form YYYY-MM-DD</source>
+        <translation>«%1» non è una data nella forma AAAA-MM-GG</translation>
+    </message>
+    <message>
+        <source>the full-time score is not a pair of goal counts</source>
+        <translation>il risultato finale non è una coppia di numeri di gol</translation>
+    </message>
+    <message>
+        <source>the score is not a possible one</source>
+        <translation>il risultato non è possibile</translation>
+    </message>
+    <message>
+        <source>&quot;matches&quot; is not a list</source>
+        <translation>«matches» non è una lista</translation>
+    </message>
+    <message>
+        <source>the JSON cannot be read: %1</source>
+        <translation>il JSON non può essere letto: %1</translation>
+    </message>
+    <message>
+        <source>the JSON is not an object with a season&apos;s matches</source>
+        <translation>il JSON non è un oggetto con le partite di una stagione</translation>
+    </message>
+    <message>
+        <source>&quot;rounds&quot; is not a list</source>
+        <translation>«rounds» non è una lista</translation>
+    </message>
+    <message>
+        <source>a round without &quot;matches&quot;</source>
+        <translation>una giornata senza «matches»</translation>
+    </message>
+    <message>
+        <source>the JSON has neither &quot;matches&quot; nor &quot;rounds&quot;</source>
+        <translation>il JSON non ha né «matches» né «rounds»</translation>
+    </message>
+    <message>
+        <source>the date has no year, and no heading names the season</source>
+        <translation>la data non ha l’anno e nessuna intestazione nomina la stagione</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date</source>
+        <translation>«%1» non è una data</translation>
+    </message>
+    <message>
+        <source>%1 was a %2, not a %3</source>
+        <translation>%1 era %2, non %3</translation>
+    </message>
+    <message>
+        <source>a second heading: the file holds more than one season</source>
+        <translation>una seconda intestazione: il file contiene più di una stagione</translation>
+    </message>
+    <message>
+        <source>a &apos;[&apos; without its &apos;]&apos;</source>
+        <translation>una «[» senza la sua «]»</translation>
+    </message>
+    <message>
+        <source>the mark &apos;[%1]&apos; is not one the importer knows</source>
+        <translation>il segno «[%1]» non è tra quelli che l’importazione conosce</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time of day</source>
+        <translation>«%1» non è un’ora del giorno</translation>
+    </message>
+    <message>
+        <source>the half-time score has no &apos;)&apos;</source>
+        <translation>il risultato del primo tempo non ha «)»</translation>
+    </message>
+    <message>
+        <source>a cancelled match with a score</source>
+        <translation>una partita annullata con un risultato</translation>
+    </message>
+    <message>
+        <source>this line is none of a heading, a round, a date or a match</source>
+        <translation>questa riga non è un’intestazione, una giornata, una data né una partita</translation>
+    </message>
+    <message>
+        <source>an awarded match without its score</source>
+        <translation>una partita assegnata a tavolino senza il suo risultato</translation>
+    </message>
+    <message>
+        <source>the result has no date line before it</source>
+        <translation>il risultato non ha una riga di data prima</translation>
+    </message>
+    <message>
+        <source>text after the end of the JSON value</source>
+        <translation>testo dopo la fine del valore JSON</translation>
+    </message>
+    <message>
+        <source>a value that is not JSON</source>
+        <translation>un valore che non è JSON</translation>
+    </message>
+    <message>
+        <source>values nested too deep</source>
+        <translation>valori annidati troppo in profondità</translation>
+    </message>
+    <message>
+        <source>the JSON ends where a value should be</source>
+        <translation>il JSON finisce dove dovrebbe esserci un valore</translation>
+    </message>
+    <message>
+        <source>an unexpected &apos;%1&apos;</source>
+        <translation>un «%1» inatteso</translation>
+    </message>
+    <message>
+        <source>a number without digits</source>
+        <translation>un numero senza cifre</translation>
+    </message>
+    <message>
+        <source>a number without digits after its point</source>
+        <translation>un numero senza cifre dopo il punto</translation>
+    </message>
+    <message>
+        <source>a number without digits in its exponent</source>
+        <translation>un numero senza cifre nell’esponente</translation>
+    </message>
+    <message>
+        <source>a \u escape cut short</source>
+        <translation>un escape \u troncato</translation>
+    </message>
+    <message>
+        <source>a \u escape that is not hexadecimal</source>
+        <translation>un escape \u non esadecimale</translation>
+    </message>
+    <message>
+        <source>a string that is never closed</source>
+        <translation>una stringa mai chiusa</translation>
+    </message>
+    <message>
+        <source>a line break inside a string</source>
+        <translation>un a capo dentro una stringa</translation>
+    </message>
+    <message>
+        <source>half a surrogate pair</source>
+        <translation>mezza coppia surrogata</translation>
+    </message>
+    <message>
+        <source>an unknown escape &apos;\%1&apos;</source>
+        <translation>un escape sconosciuto «\%1»</translation>
+    </message>
+    <message>
+        <source>an array that is never closed</source>
+        <translation>un array mai chiuso</translation>
+    </message>
+    <message>
+        <source>a &apos;,&apos; or &apos;]&apos; missing in an array</source>
+        <translation>manca una «,» o una «]» in un array</translation>
+    </message>
+    <message>
+        <source>a member without a name</source>
+        <translation>un membro senza nome</translation>
+    </message>
+    <message>
+        <source>a &apos;:&apos; missing in an object</source>
+        <translation>mancano i «:» in un oggetto</translation>
+    </message>
+    <message>
+        <source>an object that is never closed</source>
+        <translation>un oggetto mai chiuso</translation>
+    </message>
+    <message>
+        <source>a &apos;,&apos; or &apos;}&apos; missing in an object</source>
+        <translation>manca una «,» o una «}» in un oggetto</translation>
+    </message>
+    <message>
+        <source>the file is larger than the 16 MiB the importer reads</source>
+        <translation>il file supera i 16 MiB che l’importazione legge</translation>
+    </message>
+    <message>
+        <source>the file is in none of the formats the importer reads (football-data CSV, Football.TXT, football.json, a Tablewick export)</source>
+        <translation>il file non è in nessuno dei formati che l’importazione legge (CSV di football-data, Football.TXT, football.json, un’esportazione di Tablewick)</translation>
+    </message>
+    <message>
+        <source>the file holds no matches</source>
+        <translation>il file non contiene partite</translation>
+    </message>
+    <message>
+        <source>the match names no home team or no away team</source>
+        <translation>la partita non nomina la squadra di casa o quella in trasferta</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot play itself</source>
+        <translation>«%1» non può giocare contro se stessa</translation>
+    </message>
+    <message>
+        <source>the result has no date</source>
+        <translation>il risultato non ha una data</translation>
+    </message>
+    <message>
+        <source>detected from the content</source>
+        <translation>riconosciuto dal contenuto</translation>
+    </message>
+    <message>
+        <source>football-data CSV</source>
+        <translation>CSV di football-data</translation>
+    </message>
+    <message>
+        <source>Tablewick export</source>
+        <translation>esportazione di Tablewick</translation>
+    </message>
+    <message>
+        <source>%1 team</source>
+        <translation>%1 squadra</translation>
+    </message>
+    <message>
+        <source>%1 teams</source>
+        <translation>%1 squadre</translation>
+    </message>
+    <message>
+        <source>%1 error</source>
+        <translation>%1 errore</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 errori</translation>
+    </message>
+    <message>
+        <source>%1 %2: give the team a name that can be stored</source>
+        <translation>%1 %2: dai alla squadra un nome che si possa salvare</translation>
+    </message>
+    <message>
+        <source>the name given for %1, %2, %3</source>
+        <translation>il nome dato a %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both be named %3</source>
+        <translation>%1 e %2 si chiamerebbero entrambe %3</translation>
+    </message>
+    <message>
+        <source>the file names %1; a division has 8 to 24</source>
+        <translation>il file nomina %1; un campionato ne ha da 8 a 24</translation>
+    </message>
+    <message>
+        <source>%1 are at home to %2 more often than teams meeting %3 times are</source>
+        <translation>%1 ospita %2 più spesso di quanto consentano %3 incontri</translation>
+    </message>
+    <message>
+        <source>the division needs a table name</source>
+        <translation>il campionato ha bisogno di un nome di classifica</translation>
+    </message>
+    <message>
+        <source>the table name %1 %2</source>
+        <translation>il nome della classifica %1 %2</translation>
+    </message>
+    <message>
+        <source>the points for a win are 2 or 3</source>
+        <translation>una vittoria vale 2 o 3 punti</translation>
+    </message>
+    <message>
+        <source>the promotion, play-off and relegation places are more than the %1</source>
+        <translation>i posti di promozione, playoff e retrocessione sono più delle %1</translation>
+    </message>
+    <message>
+        <source>there is no team number %1</source>
+        <translation>non esiste la squadra numero %1</translation>
+    </message>
+    <message>
+        <source>the sort rules %1 are not one to sixteen different codes of rules (1 to 9, A to C)</source>
+        <translation>i criteri di classifica %1 non sono da uno a sedici codici diversi (da 1 a 9, da A a C)</translation>
+    </message>
+    <message>
+        <source>%1 is not a team of the file</source>
+        <translation>%1 non è una squadra del file</translation>
+    </message>
+    <message>
+        <source>the reason %1 %2</source>
+        <translation>il motivo %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a team of the division</source>
+        <translation>%1 non è una squadra del campionato</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both taken as %3</source>
+        <translation>%1 e %2 sono prese entrambe come %3</translation>
+    </message>
+    <message>
+        <source>%1 are at home to %2 more often than the division&apos;s meetings allow</source>
+        <translation>%1 ospita %2 più spesso di quanto consentano gli incontri del campionato</translation>
+    </message>
+    <message>
+        <source>the points adjustments of the file are not imported into a division that exists</source>
+        <translation>le correzioni di punti del file non vengono importate in un campionato esistente</translation>
+    </message>
+    <message>
+        <source>The file has %1; nothing was imported</source>
+        <translation>Il file ha %1; non è stato importato nulla</translation>
+    </message>
+    <message>
+        <source>%1 result of the file differs from the recorded ones; nothing was imported</source>
+        <translation>%1 risultato del file differisce da quelli registrati; non è stato importato nulla</translation>
+    </message>
+    <message>
+        <source>%1 results of the file differ from the recorded ones; nothing was imported</source>
+        <translation>%1 risultati del file differiscono da quelli registrati; non è stato importato nulla</translation>
+    </message>
+    <message>
+        <source>holds %1, which a division file cannot store</source>
+        <translation>contiene %1, che un file di campionato non può salvare</translation>
+    </message>
+    <message>
+        <source>Results imported from %1</source>
+        <translation>Risultati importati da %1</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 replaced</source>
+        <translation>%1 aggiunti, %2 sostituiti</translation>
+    </message>
+    <message>
+        <source>a quote is opened and never closed</source>
+        <translation>una virgoletta viene aperta e mai chiusa</translation>
+    </message>
+    <message>
+        <source>day, month, year</source>
+        <translation>giorno, mese, anno</translation>
+    </message>
+    <message>
+        <source>month, day, year</source>
+        <translation>mese, giorno, anno</translation>
+    </message>
+    <message>
+        <source>year, month, day</source>
+        <translation>anno, mese, giorno</translation>
+    </message>
+    <message>
+        <source>the column heading of &quot;%1&quot; is missing</source>
+        <translation>manca l’intestazione delle colonne di «%1»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date in the order %2</source>
+        <translation>«%1» non è una data nell’ordine %2</translation>
+    </message>
+    <message>
+        <source>the line has %1 fields; %2 has %3</source>
+        <translation>la riga ha %1 campi; %2 ne ha %3</translation>
+    </message>
+    <message>
+        <source>this line belongs to no block of the export</source>
+        <translation>questa riga non appartiene a nessun blocco dell’esportazione</translation>
+    </message>
+    <message>
+        <source>a result</source>
+        <translation>un risultato</translation>
+    </message>
+    <message>
+        <source>a fixture</source>
+        <translation>una partita</translation>
+    </message>
+    <message>
+        <source>an adjustment</source>
+        <translation>una correzione</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an adjustment of -99 to 99 points</source>
+        <translation>«%1» non è una correzione da -99 a 99 punti</translation>
+    </message>
+    <message>
+        <source>a row of the table</source>
+        <translation>una riga della classifica</translation>
+    </message>
+    <message>
+        <source>a row of the table without its team</source>
+        <translation>una riga della classifica senza la sua squadra</translation>
+    </message>
+</context>
+<context>
     <name>IoError</name>
     <message>
         <source>I/O error %1</source>
@@ -787,6 +1209,68 @@ Sì lo sostituisce con il tuo campionato, No salva il tuo campionato con un altr
     <message>
         <source>Predicted result for this match: %1</source>
         <translation>Risultato pronosticato per questa partita: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to write to %1
+%2</source>
+        <translation>Impossibile scrivere in %1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SortPreset</name>
+    <message>
+        <source>%1.
+&quot;Decided order&quot;: %2</source>
+        <translation>%1.
+«Ordine deciso»: %2</translation>
+    </message>
+    <message>
+        <source>Premier League, 1992-93 to 2018-19</source>
+        <translation>Premier League, dal 1992-93 al 2018-19</translation>
+    </message>
+    <message>
+        <source>a play-off</source>
+        <translation>uno spareggio</translation>
+    </message>
+    <message>
+        <source>Premier League, from 2019-20</source>
+        <translation>Premier League, dal 2019-20</translation>
+    </message>
+    <message>
+        <source>Bundesliga and 2. Bundesliga, DFL match regulations from 2018-19</source>
+        <translation>Bundesliga e 2. Bundesliga, regolamento della DFL dal 2018-19</translation>
+    </message>
+    <message>
+        <source>La Liga, RFEF general regulations, from 2006-07</source>
+        <translation>La Liga, regolamento generale della RFEF, dal 2006-07</translation>
+    </message>
+    <message>
+        <source>the fair-play table</source>
+        <translation>la classifica fair play</translation>
+    </message>
+    <message>
+        <source>Serie A, from 2005-06</source>
+        <translation>Serie A, dal 2005-06</translation>
+    </message>
+    <message>
+        <source>lots, or a play-off for the title</source>
+        <translation>il sorteggio, o uno spareggio per lo scudetto</translation>
+    </message>
+    <message>
+        <source>Ligue 1, 2023-24 and 2024-25</source>
+        <translation>Ligue 1, 2023-24 e 2024-25</translation>
+    </message>
+    <message>
+        <source>UEFA club competitions&apos; group stages, 2021-22 to 2023-24</source>
+        <translation>Fasi a gironi delle coppe europee UEFA, dal 2021-22 al 2023-24</translation>
+    </message>
+    <message>
+        <source>disciplinary points, then the club coefficient</source>
+        <translation>i punti disciplinari, poi il coefficiente del club</translation>
     </message>
 </context>
 <context>
