@@ -272,3 +272,6 @@ void TfrmMain::btnAboutClick() {
 void TfrmMain::btnExitClick() {
     close();
 }
+
+// The meta-object code (made by moc) beside the class's own, which start-up runs with it.
+#include <moc_MainWindow.cpp>
