@@ -178,7 +178,6 @@ TfrmGrid::TfrmGrid(QWidget* parent) : QDialog(parent) {
 
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setFixedHeight(PanelHeight);
     layout->addWidget(Panel1);
 
     btnPrint = new QPushButton(tr("&Print"), Panel1);
@@ -189,18 +188,25 @@ TfrmGrid::TfrmGrid(QWidget* parent) : QDialog(parent) {
     btnExit->setAutoDefault(false);
     cbSecond = new QCheckBox(tr("Second set of matches"), Panel1);
     // The buttons and the box at their designed places and sizes, each widened (and those to
-    // its right moved on) where its text needs more.
+    // its right moved on) where its text needs more; taller texts make the panel taller.
     const auto width = [](const QWidget* w, int designed) {
         return std::max(designed, w->sizeHint().width());
     };
+    const int buttonHeight =
+        std::max({28, btnPrint->sizeHint().height(), btnExit->sizeHint().height()});
+    // The box's designed height holds a line of text with three pixels to spare.
+    const int secondHeight = std::max(17, cbSecond->fontMetrics().height() + 3);
+    const int panelHeight = std::max(PanelHeight, std::max(buttonHeight, secondHeight) + 5);
+    Panel1->setFixedHeight(panelHeight);
+    const int buttonTop = 3 + (panelHeight - PanelHeight) / 2;
     const int print = width(btnPrint, 89);
-    btnPrint->setGeometry(24, 3, print, 28);
+    btnPrint->setGeometry(24, buttonTop, print, buttonHeight);
     const int exitLeft = 24 + print + 23;
     const int exit = width(btnExit, 89);
-    btnExit->setGeometry(exitLeft, 3, exit, 28);
+    btnExit->setGeometry(exitLeft, buttonTop, exit, buttonHeight);
     const int secondLeft = exitLeft + exit + 31;
     const int second = width(cbSecond, 185);
-    cbSecond->setGeometry(secondLeft, 8, second, 17);
+    cbSecond->setGeometry(secondLeft, (panelHeight - secondHeight) / 2, second, secondHeight);
     setMinimumSize(std::max(MinimumWidth, secondLeft + second + 19), MinimumHeight);
 
     connect(btnPrint, &QPushButton::clicked, this, &TfrmGrid::btnPrintClick);

@@ -35,7 +35,7 @@ class TfrmGrid : public QDialog {
 
     // The paint box's font: Arial 11 pixels (8 points), black.
     static const platform::FontSpec PaintBoxFont;
-    static constexpr int PanelHeight = 33;
+    static constexpr int PanelHeight = 33;  // at the least
 
     QWidget* PaintBox1 = nullptr;  // the grid of fixtures
     QFrame* Panel1 = nullptr;      // the buttons along the bottom

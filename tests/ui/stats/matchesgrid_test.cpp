@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -345,6 +347,28 @@ TEST_F(GridWindowTest, TwoMeetingsDisableTheSecondSet) {
         QTest::mouseClick(g.btnExit, Qt::LeftButton);
         EXPECT_FALSE(g.isVisible());
     });
+}
+
+// With the desktop's font 1.5 times larger the panel grows to hold its buttons and the box,
+// each as tall as its text needs, the box centred as designed.
+TEST_F(GridWindowTest, ALargerFontMakesThePanelTaller) {
+    const QFont saved = QApplication::font();
+    QFont larger = saved;
+    larger.setPointSizeF(saved.pointSizeF() * 1.5);
+    QApplication::setFont(larger);
+    OpenGrid(8, 4, [](TfrmGrid& g) {
+        EXPECT_GT(g.Panel1->height(), TfrmGrid::PanelHeight);
+        for (QWidget* w : std::initializer_list<QWidget*>{g.btnPrint, g.btnExit, g.cbSecond}) {
+            SCOPED_TRACE(w->metaObject()->className());
+            EXPECT_GE(w->height(), w->fontMetrics().height() + 3);
+            EXPECT_TRUE(g.Panel1->rect().contains(w->geometry()));
+        }
+        EXPECT_GE(g.btnPrint->height(), g.btnPrint->sizeHint().height());
+        EXPECT_EQ(g.cbSecond->geometry().center().y(), g.Panel1->rect().center().y());
+        EXPECT_EQ(g.PaintBox1->height() + g.Panel1->height(), g.height());
+        QTest::mouseClick(g.btnExit, Qt::LeftButton);
+    });
+    QApplication::setFont(saved);
 }
 
 // Restored from maximised, the window and its frame fit the available area, the button bar
