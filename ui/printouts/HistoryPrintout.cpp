@@ -68,7 +68,7 @@ int StartPage(platform::Canvas& canvas, const HistoryPage& p, const QString& tit
     const int h = canvas.TextHeight(QStringLiteral("M"));
     y += h;
     for (size_t c = 0; c < HistoryColumns.size(); ++c)
-        canvas.TextOut(columnX[c], y, QString::fromLatin1(HistoryColumns[c]));
+        canvas.TextOut(columnX[c], y, QString::fromStdString(HistoryColumnTitle(c)));
     y += h;
     canvas.MoveTo(p.Margin, y);
     canvas.LineTo(p.Margin + p.LineWidth, y);

@@ -221,7 +221,7 @@ void DrawLeaguePrintout(platform::Canvas& canvas, QSize page, const LeaguePrinto
                        LeagueTablePrintout::tr("Note: Table includes predicted results"));
     if (printout.Adjusted)
         canvas.TextOut(l.X0, bottom + l.RowH * (printout.Predicted ? 2 : 1),
-                       QString::fromLatin1(PointsAdjustedNote));
+                       QString::fromStdString(PointsAdjustedNoteText()));
     const int notesAbove = (printout.Predicted ? 1 : 0) + (printout.Adjusted ? 1 : 0);
     const auto [after, y] = DrawNotes(&canvas, page, l, bottom + l.RowH * (notesAbove + 1),
                                       printout.StateNotes, false, nextPage);

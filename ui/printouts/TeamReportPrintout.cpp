@@ -170,7 +170,7 @@ void DrawTeamReport(platform::PrintJob& job, const Division& div, const TTeamSta
         for (int g = 1; g <= games.Count; ++g) marks.Add(counter.At(games.Entry(g)).Mark);
         QString legend;
         if (s.HomeFormAwarded != 0 || s.AwayFormAwarded != 0)
-            legend = QString::fromLatin1(AwardedFormNote);
+            legend = QString::fromStdString(AwardedFormNoteText());
         if (marks.Any()) {
             if (!legend.isEmpty()) legend += QStringLiteral("; ");
             legend += QString::fromStdString(MarksLegend(marks));

@@ -306,7 +306,8 @@ void TfrmGraph::DrawLegend(platform::Canvas& canvas) {
     if (i == 1) {
         int x = 12 + canvas.TextWidth(tr("League Position")) + 8;
         for (int r = 1; r <= 3; ++r)
-            x += 12 + canvas.TextWidth(QString::fromLatin1(ResultName[static_cast<size_t>(r)])) + 8;
+            x += 12 +
+                 canvas.TextWidth(QString::fromStdString(ResultTitle(static_cast<size_t>(r)))) + 8;
         width = std::max(width, x - 8 + 5);
     } else {
         for (int j = 1; j <= i; ++j)
@@ -327,7 +328,7 @@ void TfrmGraph::DrawLegend(platform::Canvas& canvas) {
         canvas.TextOut(left + 12, 13, position);
         int x = left + 12 + canvas.TextWidth(position) + 8;
         for (int r = 1; r <= 3; ++r) {
-            const QString name = QString::fromLatin1(ResultName[static_cast<size_t>(r)]);
+            const QString name = QString::fromStdString(ResultTitle(static_cast<size_t>(r)));
             const int slot = ResultColourIndex[static_cast<size_t>(r)];
             canvas.SetPen(Colour(SeriesColour[static_cast<size_t>(slot)]), 3);
             canvas.MoveTo(x, 18);
