@@ -208,7 +208,7 @@ void TFixturesPage::FillFixtures() {
             item->setText(4, QStringLiteral("%1-%2").arg(rec.HomeGoals).arg(rec.AwayGoals));
         // A postponed match says the date it was planned for: moved, it shows both.
         if (c.Mark != StateMark::None) {
-            item->setText(5, QString::fromLatin1(StateMarkText(c.Mark)));
+            item->setText(5, Text(StateMarkTitle(c.Mark)));
             item->setToolTip(5, Text(MatchStateText(div, m, c)));
             marks.Add(c.Mark);
         }

@@ -270,7 +270,7 @@ void TLeagueTablePage::SetUpLeagueGrid() {
             if (!DivTable->item(r, c)) DivTable->setItem(r, c, new QTableWidgetItem);
     }
     for (int c = 0; c < cols; ++c)
-        DivTable->item(0, c)->setText(QString::fromLatin1(titles[static_cast<size_t>(c)]));
+        DivTable->item(0, c)->setText(QString::fromStdString(titles[static_cast<size_t>(c)]));
     // The long form repeats W D L F A for home and away games: the titles say which.
     if (!settings.ShortTab) {
         for (int k = 0; k < 5; ++k) {
@@ -315,8 +315,7 @@ void TLeagueTablePage::FillTable(double cutOff, int content, int selection, bool
                 item = new QTableWidgetItem;
                 DivTable->setItem(r, c, item);
             }
-            item->setText(c == 1 ? QString::fromStdString(cells[1])
-                                 : QString::fromLatin1(cells[static_cast<size_t>(c)]));
+            item->setText(QString::fromStdString(cells[static_cast<size_t>(c)]));
         }
         // The row says why it stands above the next one; the name adds what the places it
         // names mean, an adjusted total one line per adjustment counted.
@@ -457,9 +456,7 @@ void TLeagueTablePage::btnPrintClick() {
             printed = job->End();
         }
     }
-    if (!printed)
-        platform::ShowMessage(platform::MsgKind::Error,
-                              QString::fromLatin1(platform::PrintFailedMessage));
+    if (!printed) platform::ShowMessage(platform::MsgKind::Error, platform::PrintFailedText());
 }
 
 // ---- The cut-off controls -----------------------------------------------------------------

@@ -270,7 +270,8 @@ const std::set<std::string> Translated = {
     "TfrmDecidedOrder",  "TfrmGraph",           "TfrmGrid",
     "TMaintenancePage",  "TSortOrderTab",       "TAdjustmentsTab",
     "THistoryTab",       "TDivisionStatsPage",  "TLeagueTablePage",
-    "TEnterResultsPage", "TPredictResultsPage", "TFixturesPage"};
+    "TEnterResultsPage", "TPredictResultsPage", "TFixturesPage",
+    "TfrmProcess"};
 
 // Whether the widget is translated: it, or a page, tab or window it is on, is named above.
 bool IsTranslated(const QWidget& widget) {
@@ -368,7 +369,7 @@ const std::set<QString> SameInEnglish = {QStringLiteral("Football Tablewick"),
 // team and table names, the months and years the date picker shows in the desktop's locale, and
 // texts without a letter (numbers, dates, a score's dash).
 bool IsData(const QString& text) {
-    if (text.contains(QStringLiteral("Team 0")) || text == QStringLiteral("Test League"))
+    if (text.contains(QStringLiteral("Team 0")) || text.contains(QStringLiteral("Test League")))
         return true;
     if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); })) return true;
     const QLocale english(QLocale::English, QLocale::UnitedStates);
