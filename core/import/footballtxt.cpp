@@ -356,7 +356,10 @@ class TxtReader {
         }
         if (!note.empty())
             season_.Notes.push_back(
-                {number, TrimmedName(match.Home) + " v " + TrimmedName(match.Away) + ": " + note});
+                {number,
+                 Texts::Fill(note == "awarded" ? Texts::translate("Import", "%1 v %2: awarded")
+                                               : Texts::translate("Import", "%1 v %2: cancelled"),
+                             {TrimmedName(match.Home), TrimmedName(match.Away)})});
         AddMatch(std::move(match), season_);
     }
 

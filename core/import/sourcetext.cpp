@@ -55,11 +55,16 @@ bool IsUtf8(std::string_view bytes, bool& ascii) {
 
 }  // namespace
 
+std::string EncodingTitle(const std::string& encoding) {
+    return Texts::translate("Import", encoding.c_str());
+}
+
 SourceText DecodeSource(std::string_view bytes) {
     if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") {
         bool ascii = false;
         if (IsUtf8(bytes.substr(3), ascii))
-            return {std::string(bytes.substr(3)), "UTF-8 with byte-order mark"};
+            return {std::string(bytes.substr(3)),
+                    QT_TRANSLATE_NOOP("Import", "UTF-8 with byte-order mark")};
         // A mark that lies: the rest is read as the code page, and the names will show it.
         return {Cp1252ToUtf8(bytes.substr(3)), "Windows-1252"};
     }
@@ -75,7 +80,7 @@ SourceText DecodeSource(std::string_view bytes) {
         }
         const QByteArray utf8 =
             QString::fromUtf16(units.data(), static_cast<qsizetype>(units.size())).toUtf8();
-        return {utf8.toStdString(), "UTF-16 with byte-order mark"};
+        return {utf8.toStdString(), QT_TRANSLATE_NOOP("Import", "UTF-16 with byte-order mark")};
     }
     bool ascii = false;
     if (IsUtf8(bytes, ascii)) return {std::string(bytes), ascii ? "ASCII" : "UTF-8"};

@@ -15,6 +15,8 @@ struct SourceText {
     std::string Utf8;
     std::string Encoding;  // "UTF-8 with byte-order mark", "UTF-8", "ASCII", "Windows-1252", ...
 };
+// An Encoding in the language of the texts, as the import preview shows it.
+std::string EncodingTitle(const std::string& encoding);
 
 // The bytes of a source file: a regular file only, opened without waiting (a named pipe is
 // refused), read whole up to a little beyond MaxSourceSize. The message is the I/O error text.

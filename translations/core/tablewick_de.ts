@@ -1049,6 +1049,22 @@ Ja ersetzt sie durch Ihre Liga, Nein speichert Ihre Liga unter einem anderen Nam
         <source>a row of the table without its team</source>
         <translation>eine Tabellenzeile ohne ihre Mannschaft</translation>
     </message>
+    <message>
+        <source>%1 v %2: awarded</source>
+        <translation>%1 – %2: am grünen Tisch gewertet</translation>
+    </message>
+    <message>
+        <source>%1 v %2: cancelled</source>
+        <translation>%1 – %2: abgesagt</translation>
+    </message>
+    <message>
+        <source>UTF-8 with byte-order mark</source>
+        <translation>UTF-8 mit Byte-Order-Mark</translation>
+    </message>
+    <message>
+        <source>UTF-16 with byte-order mark</source>
+        <translation>UTF-16 mit Byte-Order-Mark</translation>
+    </message>
 </context>
 <context>
     <name>IoError</name>

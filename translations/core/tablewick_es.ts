@@ -1049,6 +1049,22 @@ Sí lo sustituye por tu liga, No guarda tu liga con otro nombre, Cancelar vuelve
         <source>a row of the table without its team</source>
         <translation>una fila de la clasificación sin su equipo</translation>
     </message>
+    <message>
+        <source>%1 v %2: awarded</source>
+        <translation>%1 - %2: adjudicado</translation>
+    </message>
+    <message>
+        <source>%1 v %2: cancelled</source>
+        <translation>%1 - %2: cancelado</translation>
+    </message>
+    <message>
+        <source>UTF-8 with byte-order mark</source>
+        <translation>UTF-8 con marca de orden de bytes</translation>
+    </message>
+    <message>
+        <source>UTF-16 with byte-order mark</source>
+        <translation>UTF-16 con marca de orden de bytes</translation>
+    </message>
 </context>
 <context>
     <name>IoError</name>

@@ -1049,6 +1049,22 @@ Oui le remplace par votre championnat, Non enregistre votre championnat sous un 
         <source>a row of the table without its team</source>
         <translation>une ligne du classement sans son équipe</translation>
     </message>
+    <message>
+        <source>%1 v %2: awarded</source>
+        <translation>%1 - %2 : sur tapis vert</translation>
+    </message>
+    <message>
+        <source>%1 v %2: cancelled</source>
+        <translation>%1 - %2 : annulé</translation>
+    </message>
+    <message>
+        <source>UTF-8 with byte-order mark</source>
+        <translation>UTF-8 avec indicateur d’ordre des octets</translation>
+    </message>
+    <message>
+        <source>UTF-16 with byte-order mark</source>
+        <translation>UTF-16 avec indicateur d’ordre des octets</translation>
+    </message>
 </context>
 <context>
     <name>IoError</name>

@@ -1049,6 +1049,22 @@ Sì lo sostituisce con il tuo campionato, No salva il tuo campionato con un altr
         <source>a row of the table without its team</source>
         <translation>una riga della classifica senza la sua squadra</translation>
     </message>
+    <message>
+        <source>%1 v %2: awarded</source>
+        <translation>%1 - %2: assegnata a tavolino</translation>
+    </message>
+    <message>
+        <source>%1 v %2: cancelled</source>
+        <translation>%1 - %2: annullata</translation>
+    </message>
+    <message>
+        <source>UTF-8 with byte-order mark</source>
+        <translation>UTF-8 con indicatore dell’ordine dei byte</translation>
+    </message>
+    <message>
+        <source>UTF-16 with byte-order mark</source>
+        <translation>UTF-16 con indicatore dell’ordine dei byte</translation>
+    </message>
 </context>
 <context>
     <name>IoError</name>

@@ -9,6 +9,7 @@
 #include "core/division/translate.h"
 #include "core/import/reader.h"
 #include "core/import/seasonbuild.h"
+#include "core/import/sourcetext.h"
 #include "tests/support/builders.h"
 
 namespace {
@@ -60,6 +61,25 @@ TEST(ImportLanguageTest, TheErrorsAreSentencesOfTheLanguage) {
               "2: „32/08/16“ ist kein Datum der Form tt/mm/jj\n"
               "3: „x-0“ ist kein mögliches Ergebnis\n"
               "4: „Dons“ kann nicht gegen sich selbst spielen\n");
+}
+
+// What the reader keeps for the user: a mark's note, and the encoding as the preview shows it.
+TEST(ImportLanguageTest, TheNotesAndTheEncodingInTheLanguage) {
+    const std::string source =
+        "\xEF\xBB\xBF= English Premier League 2016/17\n"
+        "Matchday 1\n"
+        "[Sat Aug/13]\n"
+        "  Burnley      0-3         Swansea City  [awarded]\n";
+    const SeasonRecord english = ReadSeason(source);
+    ASSERT_EQ(english.Notes.size(), 1u);
+    EXPECT_EQ(english.Notes[0].Text, "Burnley v Swansea City: awarded");
+    EXPECT_EQ(EncodingTitle(english.Encoding), "UTF-8 with byte-order mark");
+    const TextLanguage french("fr");
+    const SeasonRecord season = ReadSeason(source);
+    ASSERT_EQ(season.Notes.size(), 1u);
+    EXPECT_EQ(season.Notes[0].Text, "Burnley - Swansea City : sur tapis vert");
+    EXPECT_EQ(season.Encoding, english.Encoding);
+    EXPECT_EQ(EncodingTitle(season.Encoding), "UTF-8 avec indicateur d’ordre des octets");
 }
 
 }  // namespace
