@@ -49,6 +49,7 @@ TFixturesPage::TFixturesPage(TDivisionContext& context)
     panFixtures = pageparts::MakeTextPanel(this, QRect(24, 8, 417, 25));
     tvFixtures = new QTreeWidget(this);
     tvFixtures->setGeometry(24, 40, 417, 400);
+    tvFixtures->setFont(pageparts::SmallQFont());
     tvFixtures->setColumnCount(6);
     tvFixtures->setHeaderLabels(
         {tr("Date"), tr("Time"), tr("Home"), tr("Away"), tr("Score"), tr("State")});
@@ -56,7 +57,6 @@ TFixturesPage::TFixturesPage(TDivisionContext& context)
     tvFixtures->setIndentation(12);
     tvFixtures->setUniformRowHeights(true);
     tvFixtures->setAllColumnsShowFocus(true);
-    tvFixtures->setFont(pageparts::SmallQFont());
     tvFixtures->header()->setStretchLastSection(false);
     lblFxState = new QLabel(this);
     lblFxState->setFont(pageparts::SmallQFont());

@@ -139,6 +139,7 @@ void TMaintenancePage::CreateResultsTab() {
     pageResults = new QWidget(TabbedNotebook1->Pages);
     sgResults = new TColumnSizingGrid(pageResults);
     sgResults->setGeometry(8, 8, 441, 256);
+    sgResults->setFont(platform::UiFont(QStringLiteral("MS Sans Serif"), 11));
     sgResults->setColumnCount(6);
     sgResults->horizontalHeader()->hide();
     sgResults->verticalHeader()->hide();
@@ -154,7 +155,6 @@ void TMaintenancePage::CreateResultsTab() {
     sgResults->setTabKeyNavigation(false);
     sgResults->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     sgResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sgResults->setFont(platform::UiFont(QStringLiteral("MS Sans Serif"), 11));
 
     btnChDate = pageparts::MakeButton(tr("Change &Date"), pageResults, QRect(8, 276, 105, 41));
     btnChDate->setToolTip(tr("Change date of selected result"));

@@ -49,6 +49,7 @@ TPredictResultsPage::TPredictResultsPage(TDivisionContext& context)
 
     PredictList = new TPredictGrid(*this, this);
     PredictList->setGeometry(GridLeft, GridTop, 417, GridHeight);
+    PredictList->setFont(platform::UiFont(QStringLiteral("MS Sans Serif"), 11));
     PredictList->setColumnCount(5);
     PredictList->horizontalHeader()->hide();
     PredictList->verticalHeader()->hide();
@@ -66,7 +67,6 @@ TPredictResultsPage::TPredictResultsPage(TDivisionContext& context)
     PredictList->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     PredictList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     PredictList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    PredictList->setFont(platform::UiFont(QStringLiteral("MS Sans Serif"), 11));
 
     sbScore = new QWidget(this);
     sbScore->resize(15, 16);
