@@ -96,6 +96,205 @@
     </message>
 </context>
 <context>
+    <name>TfrmNew</name>
+    <message>
+        <source>Create new League Division Table</source>
+        <translation>Neue Tabelle anlegen</translation>
+    </message>
+    <message>
+        <source>Procedure:</source>
+        <translation>Vorgehen:</translation>
+    </message>
+    <message>
+        <source>To start the league table creation process, click the Next button.</source>
+        <translation>Um eine neue Tabelle anzulegen, klicken Sie auf „Weiter“.</translation>
+    </message>
+    <message>
+        <source>To cancel the entire process, click the Cancel button.</source>
+        <translation>Um den ganzen Vorgang abzubrechen, klicken Sie auf „Abbrechen“.</translation>
+    </message>
+    <message>
+        <source>Step 1:</source>
+        <translation>Schritt 1:</translation>
+    </message>
+    <message>
+        <source>Enter the table name.</source>
+        <translation>Geben Sie den Namen der Tabelle ein.</translation>
+    </message>
+    <message>
+        <source>Enter the number of teams (8 to 24).</source>
+        <translation>Geben Sie die Zahl der Mannschaften ein (8 bis 24).</translation>
+    </message>
+    <message>
+        <source>Indicate how many points are awarded for a win.</source>
+        <translation>Geben Sie an, wie viele Punkte es für einen Sieg gibt.</translation>
+    </message>
+    <message>
+        <source>Specify how many times teams play each other</source>
+        <translation>Geben Sie an, wie oft die Mannschaften gegeneinander spielen</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Tabellenname:</translation>
+    </message>
+    <message>
+        <source>No. of Teams:</source>
+        <translation>Anzahl Mannschaften:</translation>
+    </message>
+    <message>
+        <source>Points for a Win:</source>
+        <translation>Punkte für einen Sieg:</translation>
+    </message>
+    <message>
+        <source>Teams play each other:</source>
+        <translation>Mannschaften spielen gegeneinander:</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>Step 2: Enter the team Names</source>
+        <translation>Schritt 2: Geben Sie die Namen der Mannschaften ein</translation>
+    </message>
+    <message>
+        <source>To add a team, type the name in the top box and click the Add button.</source>
+        <translation>Um eine Mannschaft hinzuzufügen, geben Sie ihren Namen oben ein und klicken Sie auf „Hinzufügen“.</translation>
+    </message>
+    <message>
+        <source>To change a name, select it in the list box and click the Edit button</source>
+        <translation>Um einen Namen zu ändern, wählen Sie ihn in der Liste und klicken Sie auf „Ändern“</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>Step 3:</source>
+        <translation>Schritt 3:</translation>
+    </message>
+    <message>
+        <source>Pick your team</source>
+        <translation>Wählen Sie Ihre Mannschaft</translation>
+    </message>
+    <message>
+        <source>Indicate how many teams go up or down.</source>
+        <translation>Geben Sie an, wie viele Mannschaften auf- oder absteigen.</translation>
+    </message>
+    <message>
+        <source>Promotion/Relegation</source>
+        <translation>Auf- und Abstieg</translation>
+    </message>
+    <message>
+        <source>Up:</source>
+        <translation>Aufsteiger:</translation>
+    </message>
+    <message>
+        <source>Down:</source>
+        <translation>Absteiger:</translation>
+    </message>
+    <message>
+        <source>Season calendar</source>
+        <translation>Spielkalender</translation>
+    </message>
+    <message>
+        <source>Make the ca&amp;lendar</source>
+        <translation>Spiel&amp;kalender anlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Optionen...</translation>
+    </message>
+    <message>
+        <source>The first matchday, the dates left out, the second half and the teams sharing a ground</source>
+        <translation>Der erste Spieltag, die ausgelassenen Termine, die Rückrunde und die Mannschaften mit gemeinsamem Stadion</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;bbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel Creation Process</source>
+        <translation>Das Anlegen abbrechen</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Go back to the previous step</source>
+        <translation>Zum vorigen Schritt zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Weiter &gt;</translation>
+    </message>
+    <message>
+        <source>Go on to the next step</source>
+        <translation>Weiter zum nächsten Schritt</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Fertig stellen</translation>
+    </message>
+    <message>
+        <source>Save your table details.</source>
+        <translation>Die Tabelle speichern.</translation>
+    </message>
+    <message>
+        <source>The division was saved as &quot;%1&quot;.
+
+The table list shows only the divisions in &quot;%2&quot;, so it will not list this one.</source>
+        <translation>Die Liga wurde als „%1“ gespeichert.
+
+Die Tabellenliste zeigt nur die Ligen in „%2“, diese also nicht.</translation>
+    </message>
+    <message>
+        <source>You must enter a name for this table</source>
+        <translation>Sie müssen einen Namen für diese Tabelle eingeben</translation>
+    </message>
+    <message>
+        <source>You have not yet added all the team names</source>
+        <translation>Sie haben noch nicht alle Mannschaften eingegeben</translation>
+    </message>
+    <message>
+        <source>Duplicate team names entered, please correct</source>
+        <translation>Doppelte Mannschaftsnamen eingegeben, bitte korrigieren</translation>
+    </message>
+    <message>
+        <source>** None **</source>
+        <translation>** Keine **</translation>
+    </message>
+    <message>
+        <source>All teams entered</source>
+        <translation>Alle Mannschaften eingegeben</translation>
+    </message>
+    <message>
+        <source>One more team required</source>
+        <translation>Noch eine Mannschaft nötig</translation>
+    </message>
+    <message>
+        <source>%1 more teams required</source>
+        <translation>Noch %1 Mannschaften nötig</translation>
+    </message>
+    <message>
+        <source>League Division|*.div</source>
+        <translation>Liga|*.div</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSetup</name>
     <message>
         <source>Setup</source>

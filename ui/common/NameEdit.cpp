@@ -1,5 +1,6 @@
 #include "ui/common/NameEdit.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QToolTip>
 
@@ -12,10 +13,10 @@ static_assert(NameCapacity == 30, "the default capacity of SetUpNameEdit");
 
 QString UnstorableCharacterMessage(const QString& character) {
     if (HasControlCharacter(character))
-        return QStringLiteral(
-            "Names and reasons take no control characters (tab, line break, "
-            "escape)");
-    return QStringLiteral("The character \"%1\" cannot be stored in a division file")
+        return QCoreApplication::translate(
+            "NameEdit", "Names and reasons take no control characters (tab, line break, escape)");
+    return QCoreApplication::translate("NameEdit",
+                                       "The character \"%1\" cannot be stored in a division file")
         .arg(character);
 }
 

@@ -27,6 +27,10 @@ void Remove(std::unique_ptr<QTranslator>& translator) {
 
 }  // namespace
 
+QLocale LanguageLocale() {
+    return QLocale(QString::fromStdString(CurrentTextLanguage()));
+}
+
 bool InstallTranslations(const std::string& code) {
     Remove(Own());
     Remove(Qts());

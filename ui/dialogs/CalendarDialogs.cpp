@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,8 +31,8 @@ QString DateText(double day) {
 }  // namespace
 
 void AddOkCancel(QDialog& dialog, QVBoxLayout* layout, QPushButton*& ok, QPushButton*& cancel) {
-    ok = new QPushButton(QStringLiteral("OK"), &dialog);
-    cancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
+    ok = new QPushButton(QCoreApplication::translate("TCheckedDialog", "OK"), &dialog);
+    cancel = new QPushButton(QCoreApplication::translate("TCheckedDialog", "Cancel"), &dialog);
     ok->setDefault(true);
     auto* bar = new QHBoxLayout;
     bar->addStretch();
@@ -46,7 +47,7 @@ TDateField::TDateField(QWidget* parent) : QWidget(parent) {
     edDate = new QLineEdit(this);
     btnDate = new QToolButton(this);
     btnDate->setIcon(CalendarIcon());
-    btnDate->setToolTip(QStringLiteral("Pick the date"));
+    btnDate->setToolTip(tr("Pick the date"));
     btnDate->setFocusPolicy(Qt::StrongFocus);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -80,31 +81,31 @@ void TCheckedDialog::accept() {
 }
 
 TfrmCalendarOptions::TfrmCalendarOptions(QWidget* parent) : TCheckedDialog(parent) {
-    setWindowTitle(QStringLiteral("Season Calendar"));
+    setWindowTitle(tr("Season Calendar"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* dates = new QGroupBox(QStringLiteral("Matchdays"), this);
+    auto* dates = new QGroupBox(tr("Matchdays"), this);
     auto* form = new QFormLayout(dates);
     edFirst = new TDateField(dates);
     seEvery = new QSpinBox(dates);
     seEvery->setRange(1, MaxEvery);
-    seEvery->setSuffix(QStringLiteral(" days"));
-    form->addRow(QStringLiteral("&First matchday:"), edFirst);
-    form->addRow(QStringLiteral("&Between matchdays:"), seEvery);
+    seEvery->setSuffix(tr(" days"));
+    form->addRow(tr("&First matchday:"), edFirst);
+    form->addRow(tr("&Between matchdays:"), seEvery);
     auto* leftRow = new QHBoxLayout;
     edLeftFrom = new TDateField(dates);
     edLeftTo = new TDateField(dates);
-    btnAddLeftOut = new QPushButton(QStringLiteral("&Leave Out"), dates);
+    btnAddLeftOut = new QPushButton(tr("&Leave Out"), dates);
     leftRow->addWidget(edLeftFrom);
-    leftRow->addWidget(new QLabel(QStringLiteral("to"), dates));
+    leftRow->addWidget(new QLabel(tr("to"), dates));
     leftRow->addWidget(edLeftTo);
     leftRow->addWidget(btnAddLeftOut);
-    auto* leftLabel = new QLabel(QStringLiteral("&Dates left out:"), dates);
+    auto* leftLabel = new QLabel(tr("&Dates left out:"), dates);
     leftLabel->setBuddy(edLeftFrom->edDate);
     form->addRow(leftLabel, leftRow);
     lbLeftOut = new QListWidget(dates);
     lbLeftOut->setMaximumHeight(60);
-    btnRemoveLeftOut = new QPushButton(QStringLiteral("&Remove Date"), dates);
+    btnRemoveLeftOut = new QPushButton(tr("&Remove Date"), dates);
     form->addRow(lbLeftOut);
     auto* removeRow = new QHBoxLayout;
     removeRow->addWidget(btnRemoveLeftOut);
@@ -112,37 +113,37 @@ TfrmCalendarOptions::TfrmCalendarOptions(QWidget* parent) : TCheckedDialog(paren
     form->addRow(removeRow);
     layout->addWidget(dates);
 
-    auto* half = new QGroupBox(QStringLiteral("Second half"), this);
+    auto* half = new QGroupBox(tr("Second half"), this);
     auto* halfRow = new QHBoxLayout(half);
-    rbMirror = new QRadioButton(QStringLiteral("&Mirrors the first"), half);
-    rbApart = new QRadioButton(QStringLiteral("Meetings &at least"), half);
+    rbMirror = new QRadioButton(tr("&Mirrors the first"), half);
+    rbApart = new QRadioButton(tr("Meetings &at least"), half);
     auto* scheme = new QButtonGroup(half);
     scheme->addButton(rbMirror);
     scheme->addButton(rbApart);
     TabStopOnChecked(*scheme);
     seApart = new QSpinBox(half);
     seApart->setRange(1, 22);
-    seApart->setSuffix(QStringLiteral(" rounds apart"));
+    seApart->setSuffix(tr(" rounds apart"));
     halfRow->addWidget(rbMirror);
     halfRow->addWidget(rbApart);
     halfRow->addWidget(seApart);
     halfRow->addStretch();
     layout->addWidget(half);
 
-    auto* grounds = new QGroupBox(QStringLiteral("Teams sharing a ground"), this);
+    auto* grounds = new QGroupBox(tr("Teams sharing a ground"), this);
     auto* groundsLayout = new QVBoxLayout(grounds);
     auto* groundRow = new QHBoxLayout;
     cbGround1 = new QComboBox(grounds);
     cbGround2 = new QComboBox(grounds);
-    btnAddGround = new QPushButton(QStringLiteral("&Share"), grounds);
+    btnAddGround = new QPushButton(tr("&Share"), grounds);
     groundRow->addWidget(cbGround1, 1);
-    groundRow->addWidget(new QLabel(QStringLiteral("and"), grounds));
+    groundRow->addWidget(new QLabel(tr("and"), grounds));
     groundRow->addWidget(cbGround2, 1);
     groundRow->addWidget(btnAddGround);
     groundsLayout->addLayout(groundRow);
     lbGrounds = new QListWidget(grounds);
     lbGrounds->setMaximumHeight(60);
-    btnRemoveGround = new QPushButton(QStringLiteral("Remove &Pair"), grounds);
+    btnRemoveGround = new QPushButton(tr("Remove &Pair"), grounds);
     groundsLayout->addWidget(lbGrounds);
     groundsLayout->addWidget(btnRemoveGround, 0, Qt::AlignLeft);
     layout->addWidget(grounds);
@@ -181,12 +182,11 @@ void TfrmCalendarOptions::ShowPlan(const QStringList& teams, const TCalendarPlan
 void TfrmCalendarOptions::ShowLists() {
     lbLeftOut->clear();
     for (const DateRange& r : plan_.Dates.LeftOut)
-        lbLeftOut->addItem(r.From == r.To
-                               ? DateText(r.From)
-                               : DateText(r.From) + QStringLiteral(" to ") + DateText(r.To));
+        lbLeftOut->addItem(r.From == r.To ? DateText(r.From)
+                                          : DateText(r.From) + tr(" to ") + DateText(r.To));
     lbGrounds->clear();
     for (const GroundShare& g : plan_.SharedGrounds)
-        lbGrounds->addItem(cbGround1->itemText(g.First - 1) + QStringLiteral(" and ") +
+        lbGrounds->addItem(cbGround1->itemText(g.First - 1) + tr(" and ") +
                            cbGround1->itemText(g.Second - 1));
 }
 
@@ -195,8 +195,8 @@ void TfrmCalendarOptions::btnAddLeftOutClick() {
     double to = 0;
     if (!edLeftFrom->Date(from) || from == 0 || !edLeftTo->Date(to) || (to != 0 && to < from)) {
         platform::ShowMessage(platform::MsgKind::Warning,
-                              QStringLiteral("Give the date to leave out, or the first and the "
-                                             "last date of a break"));
+                              tr("Give the date to leave out, or the first and the last date of "
+                                 "a break"));
         return;
     }
     plan_.Dates.LeftOut.push_back({from, to != 0 ? to : from});
@@ -221,9 +221,8 @@ void TfrmCalendarOptions::btnAddGroundClick() {
     for (const GroundShare& other : plan_.SharedGrounds)
         for (int t : {other.First, other.Second})
             if (t == g.First || t == g.Second) {
-                platform::ShowMessage(
-                    platform::MsgKind::Warning,
-                    QStringLiteral("A team can share its ground with one other team only."));
+                platform::ShowMessage(platform::MsgKind::Warning,
+                                      tr("A team can share its ground with one other team only."));
                 return;
             }
     if (g.First < 1 || g.Second < 1 || g.First == g.Second) {
@@ -247,8 +246,7 @@ void TfrmCalendarOptions::btnRemoveGroundClick() {
 bool TfrmCalendarOptions::ReadPlan(TCalendarPlan& plan) {
     double first = 0;
     if (!edFirst->Date(first) || first == 0) {
-        platform::ShowMessage(platform::MsgKind::Warning,
-                              QStringLiteral("The first matchday is not a date."));
+        platform::ShowMessage(platform::MsgKind::Warning, tr("The first matchday is not a date."));
         edFirst->setFocus();
         return false;
     }
@@ -261,7 +259,7 @@ bool TfrmCalendarOptions::ReadPlan(TCalendarPlan& plan) {
 }
 
 TfrmRedate::TfrmRedate(QWidget* parent) : TCheckedDialog(parent) {
-    setWindowTitle(QStringLiteral("Re-date Rounds"));
+    setWindowTitle(tr("Re-date Rounds"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     seFrom = new QSpinBox(this);
@@ -269,28 +267,28 @@ TfrmRedate::TfrmRedate(QWidget* parent) : TCheckedDialog(parent) {
     edFirst = new TDateField(this);
     seEvery = new QSpinBox(this);
     seEvery->setRange(1, MaxEvery);
-    seEvery->setSuffix(QStringLiteral(" days"));
-    form->addRow(QStringLiteral("&From round:"), seFrom);
-    form->addRow(QStringLiteral("&To round:"), seTo);
-    form->addRow(QStringLiteral("&Its date:"), edFirst);
-    form->addRow(QStringLiteral("&Between rounds:"), seEvery);
+    seEvery->setSuffix(tr(" days"));
+    form->addRow(tr("&From round:"), seFrom);
+    form->addRow(tr("&To round:"), seTo);
+    form->addRow(tr("&Its date:"), edFirst);
+    form->addRow(tr("&Between rounds:"), seEvery);
     layout->addLayout(form);
     AddOkCancel(*this, layout, btnOK, btnCancel);
     setMinimumSize(sizeHint());
 }
 
 TfrmMoveMatch::TfrmMoveMatch(QWidget* parent) : TCheckedDialog(parent) {
-    setWindowTitle(QStringLiteral("Move Match"));
+    setWindowTitle(tr("Move Match"));
     auto* layout = new QVBoxLayout(this);
     lblMatch = new QLabel(this);
     layout->addWidget(lblMatch);
     auto* form = new QFormLayout;
     edDate = new TDateField(this);
     edTime = new QLineEdit(this);
-    edTime->setPlaceholderText(QStringLiteral("HH:MM"));
+    edTime->setPlaceholderText(tr("HH:MM"));
     edTime->setMaxLength(5);
-    form->addRow(QStringLiteral("&Date:"), edDate);
-    form->addRow(QStringLiteral("&Kick-off:"), edTime);
+    form->addRow(tr("&Date:"), edDate);
+    form->addRow(tr("&Kick-off:"), edTime);
     layout->addLayout(form);
     AddOkCancel(*this, layout, btnOK, btnCancel);
     setMinimumSize(sizeHint());

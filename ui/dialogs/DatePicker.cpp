@@ -16,6 +16,7 @@
 #include "core/division/dates.h"
 #include "platform/platform.h"
 #include "ui/common/Forms.h"
+#include "ui/common/Translations.h"
 #include "ui/dialogs/MonthCalendar.h"
 
 double PickedDate = 0;
@@ -69,10 +70,9 @@ TfrmCal::TfrmCal(QWidget* parent) : QDialog(parent) {
 
     Calendar1 = new TMonthCalendar(this);
     Calendar1->setGeometry(Border, Border + CalendarTop, ClientWidth, CalendarHeight);
-    // The heading row shows the locale's short day names, as the caption its month names; the
-    // week starts on Sunday whatever the locale.
-    Calendar1->setLocale(QLocale());
-    Calendar1->setFirstDayOfWeek(Qt::Sunday);
+    // The heading row shows the short day names of the program's language, as the caption its
+    // month names; the week starts on Sunday whatever the language.
+    FollowLanguage();
     Calendar1->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     Calendar1->setNavigationBarVisible(false);
@@ -155,7 +155,7 @@ void TfrmCal::ShowDate(QDate date) {
 
 void TfrmCal::RefreshCaption() {
     const QDate date = Calendar1->selectedDate();
-    Label1->setText(QLocale().standaloneMonthName(date.month(), QLocale::LongFormat) +
+    Label1->setText(LanguageLocale().standaloneMonthName(date.month(), QLocale::LongFormat) +
                     QLatin1Char(' ') + QString::number(date.year()));
 }
 
@@ -164,7 +164,16 @@ void TfrmCal::showEvent(QShowEvent* event) {
     FormShow();
 }
 
+void TfrmCal::FollowLanguage() {
+    if (Calendar1->locale() == LanguageLocale() && Calendar1->firstDayOfWeek() == Qt::Sunday)
+        return;
+    // A change of locale sets the calendar's first day of the week to the locale's.
+    Calendar1->setLocale(LanguageLocale());
+    Calendar1->setFirstDayOfWeek(Qt::Sunday);
+}
+
 void TfrmCal::FormShow() {
+    FollowLanguage();
     const QDate picked = ToQDate(PickedDate);
     if (picked.isValid())
         ShowDate(picked);

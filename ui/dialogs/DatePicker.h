@@ -64,6 +64,8 @@ class TfrmCal : public QDialog {
     // The date typed in edTyped, when it is one the picker offers.
     QDate TypedDate() const;
     void RefreshCaption();
+    // The calendar in the program's language, its week from Sunday.
+    void FollowLanguage();
     // The dates the picker offers: all of years 1 to 9999, or the two-digit year window when
     // the short date pattern writes the year in two digits (so that every pick reads back).
     QDate FirstAllowed() const;

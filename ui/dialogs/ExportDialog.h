@@ -53,6 +53,8 @@ class TfrmExport : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // Places the controls at the design's geometry, grown where their texts need room.
+    void FitTexts();
     void ShowRange();
 
     // The division window the dialog was opened from; none outside one.

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -30,6 +32,7 @@
 #include "platform/platform.h"
 #include "ui/common/NameEdit.h"
 #include "ui/common/RadioGroup.h"
+#include "ui/common/Translations.h"
 #include "ui/dialogs/TeamNameDelegate.h"
 #include "ui/main/NewDivisionWizard.h"
 
@@ -42,11 +45,14 @@ QString Utf8(const std::string& text) {
 }
 
 QString LineText(int line) {
-    return line > 0 ? QStringLiteral("Line %1: ").arg(line) : QString();
+    return line > 0 ? QCoreApplication::translate("TfrmImport", "Line %1: ").arg(line) : QString();
 }
 
 QString ScoreText(int home, int away, double date) {
-    return QStringLiteral("%1-%2 on %3").arg(home).arg(away).arg(TfrmImport::LongDate(date));
+    return QCoreApplication::translate("TfrmImport", "%1-%2 on %3")
+        .arg(home)
+        .arg(away)
+        .arg(TfrmImport::LongDate(date));
 }
 
 constexpr std::array<SourceFormat, 4> Formats = {
@@ -63,17 +69,24 @@ QLabel* Buddy(const QString& text, QWidget* buddy) {
 }  // namespace
 
 QString TfrmImport::LongDate(double day) {
-    if (day == 0) return QStringLiteral("no date");
+    if (day == 0) return tr("no date");
     static const char* const Days[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
     static const char* const Months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const YearMonthDay d = DecodeDay(day);
-    if (d.Month < 1) return QStringLiteral("no date");
+    if (d.Month < 1) return tr("no date");
     const int weekday = static_cast<int>((static_cast<long long>(day) - 1) % 7);
-    return QStringLiteral("%1 %2 %3 %4")
-        .arg(QLatin1String(Days[weekday]))
+    // English keeps its own short names; another language has its locale's.
+    const QLocale language = LanguageLocale();
+    const bool english = language.language() == QLocale::English;
+    //: %1 the short name of the day, %2 the day of the month, %3 the short name of the month,
+    //: %4 the year: "Sat 13 Aug 2016".
+    return tr("%1 %2 %3 %4")
+        .arg(english ? QString::fromLatin1(Days[weekday])
+                     : language.dayName(weekday + 1, QLocale::ShortFormat))
         .arg(d.Day)
-        .arg(QLatin1String(Months[d.Month - 1]))
+        .arg(english ? QString::fromLatin1(Months[d.Month - 1])
+                     : language.monthName(d.Month, QLocale::ShortFormat))
         .arg(d.Year);
 }
 
@@ -82,8 +95,8 @@ bool TfrmImport::ReadSeasonFile(QWidget* parent, const QString& title, std::stri
     platform::OpenDialogOptions options;
     options.Title = title;
     options.Directory = QFile::decodeName(QByteArray::fromStdString(AppDir()));
-    options.Filter = QStringLiteral(
-        "Season files (CSV, Football.TXT, football.json)|*.csv;*.txt;*.json|All files|*");
+    options.Filter =
+        tr("Season files (CSV, Football.TXT, football.json)|*.csv;*.txt;*.json|All files|*");
     const std::optional<QString> chosen = platform::OpenFileDialog(parent, options);
     if (!chosen) return false;
     path = QFile::encodeName(*chosen).toStdString();
@@ -114,7 +127,7 @@ TfrmImport::TfrmImport(const std::string& path, std::string bytes, const Divisio
 }
 
 void TfrmImport::Build() {
-    setWindowTitle(into_ ? QStringLiteral("Import Results") : QStringLiteral("Import a Season"));
+    setWindowTitle(into_ ? tr("Import Results") : tr("Import a Season"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
 
@@ -126,36 +139,34 @@ void TfrmImport::Build() {
     for (SourceFormat format : Formats) cbFormat->addItem(QString::fromLatin1(FormatName(format)));
     lblEncoding = new QLabel;
     cbDateOrder = new QComboBox;
-    cbDateOrder->addItems({QStringLiteral("As my short date pattern (%1)")
+    cbDateOrder->addItems({tr("As my short date pattern (%1)")
                                .arg(QString::fromStdString(CurrentDateFormat().Pattern)),
-                           QStringLiteral("Day, month, year"), QStringLiteral("Month, day, year"),
-                           QStringLiteral("Year, month, day")});
+                           tr("Day, month, year"), tr("Month, day, year"), tr("Year, month, day")});
 
     auto* source = new QGridLayout;
-    source->addWidget(new QLabel(QStringLiteral("File:")), 0, 0);
+    source->addWidget(new QLabel(tr("File:")), 0, 0);
     source->addWidget(lblFile, 0, 1, 1, 3);
-    source->addWidget(Buddy(QStringLiteral("&Format:"), cbFormat), 1, 0);
+    source->addWidget(Buddy(tr("&Format:"), cbFormat), 1, 0);
     source->addWidget(cbFormat, 1, 1);
-    source->addWidget(new QLabel(QStringLiteral("Encoding:")), 1, 2);
+    source->addWidget(new QLabel(tr("Encoding:")), 1, 2);
     source->addWidget(lblEncoding, 1, 3);
-    source->addWidget(Buddy(QStringLiteral("Date &order:"), cbDateOrder), 2, 0);
+    source->addWidget(Buddy(tr("Date &order:"), cbDateOrder), 2, 0);
     source->addWidget(cbDateOrder, 2, 1);
     source->setColumnStretch(1, 1);
     source->setColumnStretch(3, 1);
 
     // What the division gets: a new one's settings, or the division the results go into.
-    grpDivision = new QGroupBox(into_ ? QStringLiteral("Into the division")
-                                      : QStringLiteral("The new division"));
+    grpDivision = new QGroupBox(into_ ? tr("Into the division") : tr("The new division"));
     auto* division = new QGridLayout(grpDivision);
     if (into_) {
         lblDivision = new QLabel(Utf8(into_->TableNameUtf8()));
-        division->addWidget(new QLabel(QStringLiteral("Table name:")), 0, 0);
+        division->addWidget(new QLabel(tr("Table name:")), 0, 0);
         division->addWidget(lblDivision, 0, 1);
     } else {
         edtName = new QLineEdit;
         SetUpNameEdit(*edtName);
-        rbtTwo = new QRadioButton(QStringLiteral("T&wo"));
-        rbtThree = new QRadioButton(QStringLiteral("T&hree"));
+        rbtTwo = new QRadioButton(tr("T&wo"));
+        rbtThree = new QRadioButton(tr("T&hree"));
         auto* points = new QButtonGroup(this);
         points->addButton(rbtTwo);
         points->addButton(rbtThree);
@@ -178,35 +189,34 @@ void TfrmImport::Build() {
         pointsRow->addStretch();
         auto* meetRow = new QHBoxLayout;
         meetRow->addWidget(sePlayTimes);
-        meetRow->addWidget(new QLabel(QStringLiteral("times")));
+        meetRow->addWidget(new QLabel(tr("times")));
         meetRow->addStretch();
         auto* places = new QHBoxLayout;
-        places->addWidget(Buddy(QStringLiteral("&Up:"), spnUp));
+        places->addWidget(Buddy(tr("&Up:"), spnUp));
         places->addWidget(spnUp);
         places->addSpacing(12);
-        places->addWidget(Buddy(QStringLiteral("Pla&y-offs:"), spnPlayoff));
+        places->addWidget(Buddy(tr("Pla&y-offs:"), spnPlayoff));
         places->addWidget(spnPlayoff);
         places->addSpacing(12);
-        places->addWidget(Buddy(QStringLiteral("&Down:"), spnDown));
+        places->addWidget(Buddy(tr("&Down:"), spnDown));
         places->addWidget(spnDown);
         places->addStretch();
 
-        division->addWidget(Buddy(QStringLiteral("Table &name:"), edtName), 0, 0);
+        division->addWidget(Buddy(tr("Table &name:"), edtName), 0, 0);
         division->addWidget(edtName, 0, 1);
-        division->addWidget(new QLabel(QStringLiteral("Points for a Win:")), 1, 0);
+        division->addWidget(new QLabel(tr("Points for a Win:")), 1, 0);
         division->addLayout(pointsRow, 1, 1);
-        division->addWidget(Buddy(QStringLiteral("Teams play &each other:"), sePlayTimes), 2, 0);
+        division->addWidget(Buddy(tr("Teams play &each other:"), sePlayTimes), 2, 0);
         division->addLayout(meetRow, 2, 1);
-        division->addWidget(new QLabel(QStringLiteral("Promotion/Relegation:")), 3, 0);
+        division->addWidget(new QLabel(tr("Promotion/Relegation:")), 3, 0);
         division->addLayout(places, 3, 1);
-        division->addWidget(Buddy(QStringLiteral("Own &team:"), cbOwnTeam), 4, 0);
+        division->addWidget(Buddy(tr("Own &team:"), cbOwnTeam), 4, 0);
         division->addWidget(cbOwnTeam, 4, 1);
     }
     division->setColumnStretch(1, 1);
 
     sgTeams = new QTableWidget(0, 2);
-    sgTeams->setHorizontalHeaderLabels(
-        {QStringLiteral("In the file"), QStringLiteral("Stored as")});
+    sgTeams->setHorizontalHeaderLabels({tr("In the file"), tr("Stored as")});
     sgTeams->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     sgTeams->verticalHeader()->setVisible(false);
     sgTeams->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -225,7 +235,7 @@ void TfrmImport::Build() {
 
     auto* left = new QVBoxLayout;
     left->addWidget(grpDivision);
-    left->addWidget(Buddy(QStringLiteral("Te&ams (double-click a name to change it):"), sgTeams));
+    left->addWidget(Buddy(tr("Te&ams (double-click a name to change it):"), sgTeams));
     left->addWidget(sgTeams, 1);
     auto* right = new QVBoxLayout;
     right->addWidget(lblCounts);
@@ -233,21 +243,20 @@ void TfrmImport::Build() {
     if (into_) {
         lbConflicts = new QListWidget;
         lbConflicts->setMinimumSize(280, 80);
-        right->addWidget(
-            Buddy(QStringLiteral("Differing &results (tick those to replace the recorded ones):"),
-                  lbConflicts));
+        right->addWidget(Buddy(tr("Differing &results (tick those to replace the recorded ones):"),
+                               lbConflicts));
         right->addWidget(lbConflicts, 1);
     }
-    right->addWidget(Buddy(QStringLiteral("Pro&blems:"), lbProblems));
+    right->addWidget(Buddy(tr("Pro&blems:"), lbProblems));
     right->addWidget(lbProblems, 1);
 
     auto* body = new QHBoxLayout;
     body->addLayout(left, 1);
     body->addLayout(right, 1);
 
-    btnImport = new QPushButton(QStringLiteral("&Import"));
+    btnImport = new QPushButton(tr("&Import"));
     btnImport->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"));
+    btnCancel = new QPushButton(tr("Cancel"));
     auto* bar = new QHBoxLayout;
     bar->addStretch();
     bar->addWidget(btnImport);
@@ -299,9 +308,9 @@ void TfrmImport::Reread() {
 
     filling_ = true;
     const SeasonRecord detected = format > 0 ? ReadSeason(bytes_) : season_;
-    cbFormat->setItemText(0, QStringLiteral("As detected: %1")
+    cbFormat->setItemText(0, tr("As detected: %1")
                                  .arg(detected.Format == SourceFormat::Auto
-                                          ? QStringLiteral("none")
+                                          ? tr("none")
                                           : QString::fromLatin1(FormatName(detected.Format))));
     lblEncoding->setText(Utf8(season_.Encoding));
     cbDateOrder->setEnabled(season_.Format == SourceFormat::Tablewick);
@@ -377,7 +386,7 @@ void TfrmImport::FillOwnTeams() {
     const QString chosen = cbOwnTeam->currentIndex() > 0 ? cbOwnTeam->currentText() : QString();
     const QSignalBlocker blocker(cbOwnTeam);
     cbOwnTeam->clear();
-    cbOwnTeam->addItem(QStringLiteral("** None **"));
+    cbOwnTeam->addItem(tr("** None **"));
     // The numbered teams come first in the summary, in team-number order.
     bool numbered = Summary.Errors.empty();
     for (const ImportedTeam& team : Summary.Teams)
@@ -416,23 +425,23 @@ void TfrmImport::Replan() {
             sgTeams->item(row, 1)->setForeground(ok ? palette().text() : QBrush(QColor(192, 0, 0)));
             sgTeams->item(row, 1)->setToolTip(
                 ok      ? QString()
-                : into_ ? QStringLiteral("Not a team of the division: give its name there")
-                        : QStringLiteral("This name cannot be stored: give another"));
+                : into_ ? tr("Not a team of the division: give its name there")
+                        : tr("This name cannot be stored: give another"));
         }
         filling_ = was;
     }
 
-    lblCounts->setText(QStringLiteral("Teams: %1    Results: %2    Fixtures to come: %3")
+    lblCounts->setText(tr("Teams: %1    Results: %2    Fixtures to come: %3")
                            .arg(Summary.Teams.size())
                            .arg(Summary.Results)
                            .arg(Summary.Fixtures));
-    lblDates->setText(Summary.FirstDate != 0
-                          ? QStringLiteral("Dates from %1 to %2")
-                                .arg(LongDate(Summary.FirstDate), LongDate(Summary.LastDate))
-                          : QStringLiteral("No dates"));
+    lblDates->setText(
+        Summary.FirstDate != 0
+            ? tr("Dates from %1 to %2").arg(LongDate(Summary.FirstDate), LongDate(Summary.LastDate))
+            : tr("No dates"));
     if (into_)
         lblCounts->setText(lblCounts->text() +
-                           QStringLiteral("\nNew: %1    Recorded already: %2    Differing: %3")
+                           tr("\nNew: %1    Recorded already: %2    Differing: %3")
                                .arg(Summary.Added)
                                .arg(Summary.Unchanged)
                                .arg(Summary.Conflicts.size()));
@@ -448,7 +457,7 @@ void TfrmImport::Replan() {
         for (const ResultConflict& c : Summary.Conflicts) {
             auto* item = new QListWidgetItem(
                 LineText(c.Line) +
-                QStringLiteral("%1 v %2: the file has %3, recorded %4")
+                tr("%1 v %2: the file has %3, recorded %4")
                     .arg(Utf8(c.Home), Utf8(c.Away), ScoreText(c.FileHome, c.FileAway, c.FileDate),
                          ScoreText(c.RecordedHome, c.RecordedAway, c.RecordedDate)));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
@@ -463,8 +472,8 @@ void TfrmImport::Replan() {
     for (const SourceProblem& p : Summary.Errors)
         lbProblems->addItem(LineText(p.Line) + Utf8(p.Text));
     for (const SourceProblem& p : Summary.Notes)
-        lbProblems->addItem(LineText(p.Line) + QStringLiteral("note: ") + Utf8(p.Text));
-    if (lbProblems->count() == 0) lbProblems->addItem(QStringLiteral("None"));
+        lbProblems->addItem(LineText(p.Line) + tr("note: ") + Utf8(p.Text));
+    if (lbProblems->count() == 0) lbProblems->addItem(tr("None"));
     btnImport->setEnabled(Summary.Errors.empty());
 }
 
@@ -476,8 +485,7 @@ void TfrmImport::Remember() const {
     const Outcome remembered = RememberRenames(AppDir() + RenamesFileName, names);
     if (!remembered)
         platform::ShowMessage(platform::MsgKind::Warning,
-                              QStringLiteral("The names given could not be remembered for the "
-                                             "next import: %1")
+                              tr("The names given could not be remembered for the next import: %1")
                                   .arg(Utf8(remembered.message())));
 }
 

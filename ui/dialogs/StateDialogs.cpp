@@ -30,12 +30,12 @@ std::string ReasonBytes(const QLineEdit& edit) {
 }
 
 TfrmAward::TfrmAward(QWidget* parent) : TCheckedDialog(parent) {
-    setWindowTitle(QStringLiteral("Award Match"));
+    setWindowTitle(tr("Award Match"));
     auto* layout = new QVBoxLayout(this);
     lblMatch = new QLabel(this);
     layout->addWidget(lblMatch);
 
-    auto* side = new QGroupBox(QStringLiteral("Awarded to"), this);
+    auto* side = new QGroupBox(tr("Awarded to"), this);
     auto* sides = new QVBoxLayout(side);
     rbHome = new QRadioButton(side);
     rbAway = new QRadioButton(side);
@@ -44,12 +44,12 @@ TfrmAward::TfrmAward(QWidget* parent) : TCheckedDialog(parent) {
     layout->addWidget(side);
 
     auto* scoreRow = new QHBoxLayout;
-    cbScore = new QCheckBox(QStringLiteral("With the &score"), this);
+    cbScore = new QCheckBox(tr("With the &score"), this);
     seHome = new TScoreEdit(this);
     seAway = new TScoreEdit(this);
     for (QSpinBox* goals : {seHome, seAway}) goals->setRange(0, MaxScore);
-    seHome->setAccessibleName(QStringLiteral("Home goals"));
-    seAway->setAccessibleName(QStringLiteral("Away goals"));
+    seHome->setAccessibleName(tr("Home goals"));
+    seAway->setAccessibleName(tr("Away goals"));
     scoreRow->addWidget(cbScore);
     scoreRow->addWidget(seHome);
     scoreRow->addWidget(new QLabel(QStringLiteral("-"), this));
@@ -59,7 +59,7 @@ TfrmAward::TfrmAward(QWidget* parent) : TCheckedDialog(parent) {
 
     auto* form = new QFormLayout;
     edReason = MakeReasonEdit(this);
-    form->addRow(QStringLiteral("&Reason:"), edReason);
+    form->addRow(tr("&Reason:"), edReason);
     layout->addLayout(form);
     AddOkCancel(*this, layout, btnOK, btnCancel);
     setMinimumSize(sizeHint());
@@ -88,7 +88,7 @@ TfrmAward::TfrmAward(QWidget* parent) : TCheckedDialog(parent) {
 }
 
 void TfrmAward::Show(const QString& home, const QString& away, const TMatchState* state) {
-    lblMatch->setText(home + QStringLiteral(" v ") + away);
+    lblMatch->setText(tr("%1 v %2").arg(home, away));
     rbHome->setText(home);
     rbAway->setText(away);
     const bool awarded = state && (state->State == MatchState::AwardedHome ||
@@ -106,32 +106,31 @@ TfrmStateReason::TfrmStateReason(QWidget* parent) : TCheckedDialog(parent) {
     layout->addWidget(lblMatch);
     auto* form = new QFormLayout;
     edReason = MakeReasonEdit(this);
-    form->addRow(QStringLiteral("&Reason:"), edReason);
+    form->addRow(tr("&Reason:"), edReason);
     layout->addLayout(form);
     AddOkCancel(*this, layout, btnOK, btnCancel);
     setMinimumSize(sizeHint());
 }
 
 TfrmWithdraw::TfrmWithdraw(QWidget* parent) : TCheckedDialog(parent) {
-    setWindowTitle(QStringLiteral("Withdraw Team"));
+    setWindowTitle(tr("Withdraw Team"));
     auto* layout = new QVBoxLayout(this);
     lblTeam = new QLabel(this);
     layout->addWidget(lblTeam);
-    auto* record = new QGroupBox(QStringLiteral("Its record"), this);
+    auto* record = new QGroupBox(tr("Its record"), this);
     auto* kinds = new QVBoxLayout(record);
-    rbExpunged = new QRadioButton(QStringLiteral("&Expunged: the team listed last"), record);
-    rbLeftOut =
-        new QRadioButton(QStringLiteral("Expunged, the team &left out of the table"), record);
-    rbStands = new QRadioButton(
-        QStringLiteral("S&tands: its remaining matches awarded to the opponents"), record);
+    rbExpunged = new QRadioButton(tr("&Expunged: the team listed last"), record);
+    rbLeftOut = new QRadioButton(tr("Expunged, the team &left out of the table"), record);
+    rbStands =
+        new QRadioButton(tr("S&tands: its remaining matches awarded to the opponents"), record);
     for (QRadioButton* b : {rbExpunged, rbLeftOut, rbStands}) kinds->addWidget(b);
     rbExpunged->setChecked(true);
     layout->addWidget(record);
     auto* form = new QFormLayout;
     edDate = new TDateField(this);
     edReason = MakeReasonEdit(this);
-    form->addRow(QStringLiteral("&Date:"), edDate);
-    form->addRow(QStringLiteral("&Reason:"), edReason);
+    form->addRow(tr("&Date:"), edDate);
+    form->addRow(tr("&Reason:"), edReason);
     layout->addLayout(form);
     AddOkCancel(*this, layout, btnOK, btnCancel);
     setMinimumSize(sizeHint());

@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <iterator>
 
 #include "core/calendar/calendaredits.h"
@@ -78,10 +79,9 @@ bool TfrmNew::TeamNameLess(const QString& a, const QString& b) {
 }
 
 TfrmNew::TfrmNew(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Create new League Division Table"));
+    setWindowTitle(tr("Create new League Division Table"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(ClientWidth, ClientHeight);
 
     // Made in the dialog, so that the pages built into it are not moved there afterwards.
     Notebook1 = new QStackedWidget(this);
@@ -96,13 +96,12 @@ TfrmNew::TfrmNew(QWidget* parent) : QDialog(parent) {
         imgPicture = new QLabel;
         imgPicture->setFixedSize(96, 96);
         auto* texts = new QVBoxLayout;
-        texts->addWidget(Heading(QStringLiteral("Procedure:")));
+        texts->addWidget(Heading(tr("Procedure:")));
         texts->addSpacing(8);
-        texts->addWidget(Instruction(
-            QStringLiteral("To start the league table creation process, click the Next button.")));
-        texts->addSpacing(4);
         texts->addWidget(
-            Instruction(QStringLiteral("To cancel the entire process, click the Cancel button.")));
+            Instruction(tr("To start the league table creation process, click the Next button.")));
+        texts->addSpacing(4);
+        texts->addWidget(Instruction(tr("To cancel the entire process, click the Cancel button.")));
         texts->addStretch();
         auto* layout = new QHBoxLayout(page);
         layout->setContentsMargins(24, 24, 24, 8);
@@ -118,20 +117,18 @@ TfrmNew::TfrmNew(QWidget* parent) : QDialog(parent) {
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(12, 10, 12, 4);
         layout->setSpacing(1);
-        layout->addWidget(Heading(QStringLiteral("Step 1:")));
-        layout->addWidget(Instruction(QStringLiteral("Enter the table name.")));
-        layout->addWidget(Instruction(QStringLiteral("Enter the number of teams (8 to 24).")));
-        layout->addWidget(
-            Instruction(QStringLiteral("Indicate how many points are awarded for a win.")));
-        layout->addWidget(
-            Instruction(QStringLiteral("Specify how many times teams play each other")));
+        layout->addWidget(Heading(tr("Step 1:")));
+        layout->addWidget(Instruction(tr("Enter the table name.")));
+        layout->addWidget(Instruction(tr("Enter the number of teams (8 to 24).")));
+        layout->addWidget(Instruction(tr("Indicate how many points are awarded for a win.")));
+        layout->addWidget(Instruction(tr("Specify how many times teams play each other")));
         layout->addSpacing(8);
 
         TableName = new QLineEdit;
         SetUpNameEdit(*TableName);
         edtTeams = new TArrowSpinBox(8, 24, 2, 8, page);
-        rbtTwo = new QRadioButton(QStringLiteral("Two"));
-        rbtThree = new QRadioButton(QStringLiteral("Three"));
+        rbtTwo = new QRadioButton(tr("Two"));
+        rbtThree = new QRadioButton(tr("Three"));
         rbtThree->setChecked(true);
         // One group: Tab stops at the choice made, the arrows move between the two.
         auto* points = new QButtonGroup(page);
@@ -143,26 +140,26 @@ TfrmNew::TfrmNew(QWidget* parent) : QDialog(parent) {
         sePlayTimes->setSingleStep(2);
         sePlayTimes->setValue(2);
 
-        edtTeams->setFixedWidth(52);
-        sePlayTimes->setFixedWidth(52);
+        for (QSpinBox* box : {edtTeams, sePlayTimes})
+            box->setFixedWidth(std::max(52, box->minimumSizeHint().width()));
         // Two rows of their own: the name edit takes the first row's spare width.
         auto* first = new QHBoxLayout;
         first->setSpacing(6);
-        first->addWidget(new QLabel(QStringLiteral("Name:")));
+        first->addWidget(new QLabel(tr("Name:")));
         first->addWidget(TableName, 1);
         first->addSpacing(14);
-        first->addWidget(new QLabel(QStringLiteral("No. of Teams:")));
+        first->addWidget(new QLabel(tr("No. of Teams:")));
         first->addWidget(edtTeams);
         auto* second = new QHBoxLayout;
         second->setSpacing(6);
-        second->addWidget(new QLabel(QStringLiteral("Points for a Win:")));
+        second->addWidget(new QLabel(tr("Points for a Win:")));
         second->addWidget(rbtTwo);
         second->addWidget(rbtThree);
         second->addStretch(1);
         second->addSpacing(8);
-        second->addWidget(new QLabel(QStringLiteral("Teams play each other:")));
+        second->addWidget(new QLabel(tr("Teams play each other:")));
         second->addWidget(sePlayTimes);
-        second->addWidget(new QLabel(QStringLiteral("times")));
+        second->addWidget(new QLabel(tr("times")));
         auto* grid = new QVBoxLayout;
         grid->setSpacing(8);
         grid->addLayout(first);
@@ -179,29 +176,32 @@ TfrmNew::TfrmNew(QWidget* parent) : QDialog(parent) {
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(12, 10, 12, 4);
         layout->setSpacing(2);
-        layout->addWidget(Heading(QStringLiteral("Step 2: Enter the team Names")));
-        layout->addWidget(Instruction(QStringLiteral(
-            "To add a team, type the name in the top box and click the Add button.")));
-        layout->addWidget(Instruction(QStringLiteral(
-            "To change a name, select it in the list box and click the Edit button")));
+        layout->addWidget(Heading(tr("Step 2: Enter the team Names")));
+        layout->addWidget(Instruction(
+            tr("To add a team, type the name in the top box and click the Add button.")));
+        layout->addWidget(Instruction(
+            tr("To change a name, select it in the list box and click the Edit button")));
         layout->addSpacing(6);
 
         Edit1 = new QLineEdit;
         SetUpNameEdit(*Edit1);
         Edit1->installEventFilter(this);
-        btnAdd = new QPushButton(QStringLiteral("&Add"));
+        btnAdd = new QPushButton(tr("&Add"));
         btnAdd->setAutoDefault(false);
         TeamList = new QListWidget;
         TeamList->setSelectionMode(QAbstractItemView::SingleSelection);
-        btnEdit = new QPushButton(QStringLiteral("&Edit"));
+        btnEdit = new QPushButton(tr("&Edit"));
         btnEdit->setAutoDefault(false);
         panRemain = new QLabel;
         panRemain->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panRemain->setAlignment(Qt::AlignCenter);
         panRemain->setMinimumHeight(26);
 
-        btnAdd->setFixedWidth(64);
-        btnEdit->setFixedWidth(64);
+        // Both as wide as the wider caption needs, the design's width the least.
+        const int buttonWidth =
+            std::max({64, btnAdd->sizeHint().width(), btnEdit->sizeHint().width()});
+        btnAdd->setFixedWidth(buttonWidth);
+        btnEdit->setFixedWidth(buttonWidth);
         auto* left = new QGridLayout;
         left->setHorizontalSpacing(6);
         left->setVerticalSpacing(8);
@@ -225,12 +225,12 @@ TfrmNew::TfrmNew(QWidget* parent) : QDialog(parent) {
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(16, 10, 16, 4);
         layout->setSpacing(2);
-        layout->addWidget(Heading(QStringLiteral("Step 3:")));
-        layout->addWidget(Instruction(QStringLiteral("Pick your team")));
-        layout->addWidget(Instruction(QStringLiteral("Indicate how many teams go up or down.")));
+        layout->addWidget(Heading(tr("Step 3:")));
+        layout->addWidget(Instruction(tr("Pick your team")));
+        layout->addWidget(Instruction(tr("Indicate how many teams go up or down.")));
         layout->addSpacing(4);
 
-        auto* teamGroup = new QGroupBox(QStringLiteral("Pick your team"));
+        auto* teamGroup = new QGroupBox(tr("Pick your team"));
         ChooseList = new QListWidget;
         ChooseList->setSelectionMode(QAbstractItemView::SingleSelection);
         TTeamListSearch::InstallOn(*ChooseList);
@@ -238,26 +238,26 @@ TfrmNew::TfrmNew(QWidget* parent) : QDialog(parent) {
         teamLayout->setContentsMargins(6, 2, 6, 6);
         teamLayout->addWidget(ChooseList);
 
-        auto* placesGroup = new QGroupBox(QStringLiteral("Promotion/Relegation"));
+        auto* placesGroup = new QGroupBox(tr("Promotion/Relegation"));
         spnUp = new TArrowSpinBox(0, 4, 1, 0, placesGroup);
         spnDown = new TArrowSpinBox(0, 4, 1, 0, placesGroup);
-        spnUp->setFixedWidth(52);
-        spnDown->setFixedWidth(52);
+        for (QSpinBox* box : {spnUp, spnDown})
+            box->setFixedWidth(std::max(52, box->minimumSizeHint().width()));
         auto* places = new QGridLayout(placesGroup);
         places->setContentsMargins(10, 4, 10, 6);
-        places->addWidget(new QLabel(QStringLiteral("Up:")), 0, 0);
+        places->addWidget(new QLabel(tr("Up:")), 0, 0);
         places->addWidget(spnUp, 0, 1);
-        places->addWidget(new QLabel(QStringLiteral("Down:")), 1, 0);
+        places->addWidget(new QLabel(tr("Down:")), 1, 0);
         places->addWidget(spnDown, 1, 1);
         places->setRowStretch(2, 1);
 
-        auto* calendarGroup = new QGroupBox(QStringLiteral("Season calendar"));
-        cbCalendar = new QCheckBox(QStringLiteral("Make the ca&lendar"), calendarGroup);
-        btnCalendar = new QPushButton(QStringLiteral("&Options..."), calendarGroup);
+        auto* calendarGroup = new QGroupBox(tr("Season calendar"));
+        cbCalendar = new QCheckBox(tr("Make the ca&lendar"), calendarGroup);
+        btnCalendar = new QPushButton(tr("&Options..."), calendarGroup);
         btnCalendar->setAutoDefault(false);
         btnCalendar->setToolTip(
-            QStringLiteral("The first matchday, the dates left out, the second half and the "
-                           "teams sharing a ground"));
+            tr("The first matchday, the dates left out, the second half and the teams sharing a "
+               "ground"));
         auto* calendarLayout = new QVBoxLayout(calendarGroup);
         calendarLayout->setContentsMargins(10, 2, 10, 6);
         calendarLayout->addWidget(cbCalendar);
@@ -274,10 +274,10 @@ TfrmNew::TfrmNew(QWidget* parent) : QDialog(parent) {
         Notebook1->addWidget(page);
     }
 
-    btnCancel = BarButton(QStringLiteral("&Cancel"), QStringLiteral("Cancel Creation Process"));
-    btnBack = BarButton(QStringLiteral("< &Back"), QStringLiteral("Go back to the previous step"));
-    btnNext = BarButton(QStringLiteral("&Next >"), QStringLiteral("Go on to the next step"));
-    btnFinish = BarButton(QStringLiteral("&Finish"), QStringLiteral("Save your table details."));
+    btnCancel = BarButton(tr("&Cancel"), tr("Cancel Creation Process"));
+    btnBack = BarButton(tr("< &Back"), tr("Go back to the previous step"));
+    btnNext = BarButton(tr("&Next >"), tr("Go on to the next step"));
+    btnFinish = BarButton(tr("&Finish"), tr("Save your table details."));
     btnBack->setEnabled(false);
     btnFinish->setEnabled(false);
 
@@ -300,6 +300,7 @@ TfrmNew::TfrmNew(QWidget* parent) : QDialog(parent) {
     outer->addWidget(Notebook1, 1);
     outer->addWidget(rule);
     outer->addLayout(bar);
+    FitToSteps(*outer);
 
     // The tab order runs down each page, then along the bottom bar.
     const QWidget* const order[] = {TableName, edtTeams, rbtTwo,     rbtThree,    sePlayTimes,
@@ -318,6 +319,18 @@ TfrmNew::TfrmNew(QWidget* parent) : QDialog(parent) {
     connect(btnEdit, &QPushButton::clicked, this, &TfrmNew::btnEditClick);
     connect(TeamList, &QListWidget::itemDoubleClicked, this, &TfrmNew::btnEditClick);
     connect(Notebook1, &QStackedWidget::currentChanged, this, &TfrmNew::Notebook1PageChanged);
+}
+
+void TfrmNew::FitToSteps(QLayout& outer) {
+    // The design's size, larger where a step's texts need it: as wide as the widest step's
+    // controls, and as tall as the tallest step's wrapped instructions need at that width.
+    const int width = std::max(ClientWidth, outer.totalMinimumSize().width());
+    int pageHeight = 0;
+    for (int i = 0; i < Notebook1->count(); ++i)
+        if (const QLayout* page = Notebook1->widget(i)->layout())
+            pageHeight = std::max(pageHeight, page->totalMinimumHeightForWidth(width));
+    Notebook1->setMinimumHeight(pageHeight);
+    setFixedSize(width, std::max(ClientHeight, outer.totalMinimumSize().height()));
 }
 
 void TfrmNew::showEvent(QShowEvent* event) {
@@ -339,9 +352,8 @@ void TfrmNew::keyPressEvent(QKeyEvent* event) {
 }
 
 QString TfrmNew::SavedElsewhereMessage(const QString& path) {
-    return QStringLiteral(
-               "The division was saved as \"%1\".\n\nThe table list shows only the "
-               "divisions in \"%2\", so it will not list this one.")
+    return tr("The division was saved as \"%1\".\n\nThe table list shows only the divisions in "
+              "\"%2\", so it will not list this one.")
         .arg(QDir::toNativeSeparators(path),
              QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(AppDir()))));
 }
@@ -376,22 +388,21 @@ void TfrmNew::btnNextClick() {
             UpdateRemaining();
             if (TableName->text().isEmpty()) {
                 platform::ShowMessage(platform::MsgKind::Warning,
-                                      QStringLiteral("You must enter a name for this table"));
+                                      tr("You must enter a name for this table"));
                 return;
             }
             break;
         case 2: {
             if (TeamList->count() != RequiredTeams) {
                 platform::ShowMessage(platform::MsgKind::Warning,
-                                      QStringLiteral("You have not yet added all the team names"));
+                                      tr("You have not yet added all the team names"));
                 return;
             }
             for (int i = 0; i < TeamList->count(); ++i) {
                 for (int j = i + 1; j < TeamList->count(); ++j) {
                     if (TeamList->item(i)->text() == TeamList->item(j)->text()) {
-                        platform::ShowMessage(
-                            platform::MsgKind::Warning,
-                            QStringLiteral("Duplicate team names entered, please correct"));
+                        platform::ShowMessage(platform::MsgKind::Warning,
+                                              tr("Duplicate team names entered, please correct"));
                         return;
                     }
                 }
@@ -432,7 +443,7 @@ void TfrmNew::Notebook1PageChanged() {
         case 3: {
             const int remembered = SelectedRow(ChooseList);
             ChooseList->clear();
-            ChooseList->addItem(QStringLiteral("** None **"));
+            ChooseList->addItem(tr("** None **"));
             for (int i = 0; i < TeamList->count(); ++i)
                 ChooseList->addItem(TeamList->item(i)->text());
             // A remembered line beyond the shorter list means no own team, as nothing selected
@@ -486,11 +497,11 @@ void TfrmNew::btnEditClick() {
 void TfrmNew::UpdateRemaining() {
     const int n = RequiredTeams - TeamList->count();
     if (n == 0)
-        panRemain->setText(QStringLiteral("All teams entered"));
+        panRemain->setText(tr("All teams entered"));
     else if (n == 1)
-        panRemain->setText(QStringLiteral("One more team required"));
+        panRemain->setText(tr("One more team required"));
     else
-        panRemain->setText(QString::number(n) + QStringLiteral(" more teams required"));
+        panRemain->setText(tr("%1 more teams required").arg(n));
     UpdateAddState();
 }
 
@@ -533,7 +544,7 @@ bool TfrmNew::SaveNewDivision(QWidget* parent, const QString& tableName, const D
     options.Directory = QFile::decodeName(QByteArray::fromStdString(AppDir()));
     options.FileName = SuggestedDivFileName(tableName);
     options.DefaultExtension = QStringLiteral("div");
-    options.Filter = QStringLiteral("League Division|*.div");
+    options.Filter = tr("League Division|*.div");
     options.OverwritePrompt = true;
     const std::optional<QString> path = platform::SaveFileDialog(parent, options);
     if (!path) return false;

@@ -11,6 +11,7 @@
 struct Division;
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -91,6 +92,8 @@ class TfrmNew : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Sizes the wizard to hold every step, laid out by outer.
+    void FitToSteps(QLayout& outer);
     // Enter in Edit1; true when the key was taken.
     bool Edit1KeyPress(int key);
     void ShowPage(int page);

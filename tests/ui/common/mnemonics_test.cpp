@@ -10,11 +10,13 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -35,7 +37,10 @@
 #include "ui/common/StartupWindows.h"
 #include "ui/common/Translations.h"
 #include "ui/dialogs/CalendarDialogs.h"
+#include "ui/dialogs/ImportPreview.h"
+#include "ui/dialogs/StateDialogs.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/NewDivisionWizard.h"
 
 namespace {
 
@@ -165,6 +170,54 @@ const char SeasonCsv[] =
     "E0,13/08/16,Fulham,Hull City,1,3,A\r\n"
     "E0,13/08/16,Leeds,Millwall,2,2,D\r\n";
 
+// The windows and steps that pressing buttons does not reach, each visited as shown: the
+// wizard's steps (each opens once the one before is filled in), the import into a division
+// (the walk meets the import of a new one first) and the states' dialogs (opened from menus).
+void VisitByHand(const testutil::WindowWalk::Visitor& visit, const Division& div,
+                 const std::string& season) {
+    {
+        TfrmNew wizard;
+        wizard.show();
+        wizard.btnNext->click();
+        wizard.TableName->setText(QStringLiteral("Team 0 League"));
+        visit(wizard);
+        wizard.btnNext->click();
+        for (int t = 1; t < 8; ++t) {
+            wizard.Edit1->setText(QStringLiteral("Team 0%1").arg(t));
+            wizard.btnAdd->click();
+        }
+        visit(wizard);
+        wizard.Edit1->setText(QStringLiteral("Team 08"));
+        wizard.btnAdd->click();
+        visit(wizard);
+        wizard.btnNext->click();
+        EXPECT_EQ(wizard.Notebook1->currentIndex(), 3);
+        visit(wizard);
+    }
+    {
+        TfrmImport into(season, SeasonCsv, div,
+                        [](const SeasonRecord&, const IntoChoices&, ImportSummary&) {
+                            return Outcome::Success();
+                        });
+        into.show();
+        visit(into);
+    }
+    {
+        TfrmAward award;
+        award.Show(QStringLiteral("Team 01"), QStringLiteral("Team 02"), nullptr);
+        award.show();
+        visit(award);
+        TfrmStateReason reason;
+        reason.lblMatch->setText(QStringLiteral("Team 01 v Team 02"));
+        reason.show();
+        visit(reason);
+        TfrmWithdraw withdraw;
+        withdraw.lblTeam->setText(QStringLiteral("Team 03"));
+        withdraw.show();
+        visit(withdraw);
+    }
+}
+
 // Walks every window and page from the start-up windows over a division that gives each
 // something to show, visiting each window as it is shown; the classes walked.
 std::vector<std::string> WalkEveryWindow(const testutil::WindowWalk::Visitor& visit) {
@@ -198,6 +251,7 @@ std::vector<std::string> WalkEveryWindow(const testutil::WindowWalk::Visitor& vi
         walk.Walk(windows.Main());
         windows.Main().hide();
         walked = walk.Walked();
+        VisitByHand(visit, *div, season);
     }
     // Moving a match opens only once a match is chosen, which pressing the buttons does not do.
     {
@@ -264,14 +318,34 @@ TEST(MnemonicWalk, NoWindowOrPageHasTwoControlsOnOneLetter) {
 
 // The windows, pages and tabs whose texts are translated; the others still show English. A
 // window named here covers its pages and tabs too; a page or tab named covers what is on it.
-const std::set<std::string> Translated = {
-    "TfrmMain",          "TfrmSetup",           "TAboutBox",
-    "TfrmCal",           "TfrmChScore",         "TfrmPredict",
-    "TfrmDecidedOrder",  "TfrmGraph",           "TfrmGrid",
-    "TMaintenancePage",  "TSortOrderTab",       "TAdjustmentsTab",
-    "THistoryTab",       "TDivisionStatsPage",  "TLeagueTablePage",
-    "TEnterResultsPage", "TPredictResultsPage", "TFixturesPage",
-    "TfrmProcess"};
+const std::set<std::string> Translated = {"TfrmMain",
+                                          "TfrmSetup",
+                                          "TAboutBox",
+                                          "TfrmCal",
+                                          "TfrmChScore",
+                                          "TfrmPredict",
+                                          "TfrmDecidedOrder",
+                                          "TfrmGraph",
+                                          "TfrmGrid",
+                                          "TMaintenancePage",
+                                          "TSortOrderTab",
+                                          "TAdjustmentsTab",
+                                          "THistoryTab",
+                                          "TDivisionStatsPage",
+                                          "TLeagueTablePage",
+                                          "TEnterResultsPage",
+                                          "TPredictResultsPage",
+                                          "TFixturesPage",
+                                          "TfrmProcess",
+                                          "TfrmNew",
+                                          "TfrmExport",
+                                          "TfrmImport",
+                                          "TfrmCalendarOptions",
+                                          "TfrmRedate",
+                                          "TfrmMoveMatch",
+                                          "TfrmAward",
+                                          "TfrmStateReason",
+                                          "TfrmWithdraw"};
 
 // Whether the widget is translated: it, or a page, tab or window it is on, is named above.
 bool IsTranslated(const QWidget& widget) {
@@ -341,8 +415,15 @@ std::vector<std::string> CutTexts(const QWidget& window) {
             need = fm.horizontalAdvance(label->buddy() ? WithoutMnemonic(text) : text);
             have = label->contentsRect().width() - 2 * label->margin();
         } else if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
+            // The title where the style puts it.
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            option.text = box->title();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            const QRect label =
+                style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
             text = box->title();
-            need = fm.horizontalAdvance(WithoutMnemonic(text)) + 16;
+            need = label.x() + label.width();
             have = box->width();
         }
         if (text.isEmpty() || text.contains(QLatin1Char('\n')) || need <= have) continue;
@@ -365,16 +446,16 @@ const std::set<QString> SameInEnglish = {QStringLiteral("Football Tablewick"),
                                          QStringLiteral("Italiano"),
                                          QStringLiteral("Total:")};
 
-// What the windows show of the walked division and of the dates, the same in every language: the
-// team and table names, the months and years the date picker shows in the desktop's locale, and
-// texts without a letter (numbers, dates, a score's dash).
+// What the windows show of the walked division, the season file and the dates, the same in every
+// language: the team and table names, the file's encoding, the months and years the date picker
+// shows in the program's language, and texts without a letter (numbers, dates, a score's dash).
 bool IsData(const QString& text) {
-    if (text.contains(QStringLiteral("Team 0")) || text.contains(QStringLiteral("Test League")))
+    if (text.contains(QStringLiteral("Team 0")) || text.contains(QStringLiteral("Test League")) ||
+        text == QStringLiteral("ASCII"))
         return true;
     if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); })) return true;
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
     for (int month = 1; month <= 12; ++month)
-        if (text.startsWith(english.standaloneMonthName(month))) return true;
+        if (text.startsWith(LanguageLocale().standaloneMonthName(month))) return true;
     return false;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/testing/doubles.h"
 #include "tests/support/builders.h"
 #include "ui/common/Forms.h"
+#include "ui/common/Translations.h"
 
 using platform::testing::FixedDateFormat;
 using platform::testing::FixedToday;
@@ -162,24 +163,33 @@ TEST_F(DatePickerTest, AClickOutsideClosesWithoutADateAsEscapeDoes) {
               Day(1997, 2, 12));
 }
 
-TEST_F(DatePickerTest, TheDayNamesAreTheLocalesShortNamesFromSunday) {
-    for (const QLocale& locale :
-         {QLocale(QLocale::English, QLocale::UnitedStates),
-          QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France)}) {
-        SCOPED_TRACE(locale.name().toStdString());
-        QLocale::setDefault(locale);
-        TfrmCal picker;
-        QStringList heading, expected;
-        for (int c = 0; c < 7; ++c) {
-            heading << View(picker)->model()->index(0, c).data().toString();
-            expected << locale.dayName(c == 0 ? 7 : c, QLocale::ShortFormat);
-        }
-        EXPECT_EQ(heading, expected);
-        EXPECT_EQ(picker.Label1->text().section(' ', 0, 0),
-                  locale.standaloneMonthName(picker.Calendar1->monthShown()));
+// The day and month names are those of the language the program speaks, whatever the desktop's
+// locale, and the week starts on Sunday; a date is still typed in the short date pattern.
+TEST_F(DatePickerTest, TheNamesAreTheLanguagesFromSundayAndTypedDatesTheDesktops) {
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    for (const char* code : {"en", "de", "fr"}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(InstallTranslations(code));
+        const QLocale language{QString::fromLatin1(code)};
+        EXPECT_EQ(Pick(Day(1997, 2, 10),
+                       [&](TfrmCal& shown) {
+                           QStringList heading, expected;
+                           for (int c = 0; c < 7; ++c) {
+                               heading << View(shown)->model()->index(0, c).data().toString();
+                               expected << language.dayName(c == 0 ? 7 : c, QLocale::ShortFormat);
+                           }
+                           EXPECT_EQ(heading, expected);
+                           EXPECT_EQ(shown.Label1->text(),
+                                     language.standaloneMonthName(2) + QStringLiteral(" 1997"));
+                           QTest::keyClicks(shown.edTyped, QStringLiteral("3/4/1997"));
+                           QTest::keyClick(shown.edTyped, Qt::Key_Return);
+                       }),
+                  Day(1997, 3, 4));
     }
+    InstallTranslations("en");
     EXPECT_EQ(QLocale(QLocale::English, QLocale::UnitedStates).dayName(7, QLocale::ShortFormat),
               "Sun");
+    EXPECT_EQ(QLocale(QLocale::German).standaloneMonthName(3), QStringLiteral("M\u00e4rz"));
 }
 
 TEST_F(DatePickerTest, NoDateToShowKeepsTheLastDateAndTodayTheFirstTime) {

@@ -1,6 +1,7 @@
 // The new division wizard, driven through its pages by keys and clicks, and the file it writes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -22,10 +23,12 @@
 
 #include "core/division/dates.h"
 #include "core/division/division.h"
+#include "core/settings/language.h"
 #include "platform/testing/doubles.h"
 #include "tests/support/builders.h"
 #include "tests/ui/support/tabchain.h"
 #include "ui/common/NameEdit.h"
+#include "ui/common/Translations.h"
 #include "ui/dialogs/CalendarDialogs.h"
 #include "ui/main/NewDivisionWizard.h"
 
@@ -135,7 +138,9 @@ TEST(NewDivisionWizard, WholeCreationWritesTheDivisionFile) {
     w.show();
 
     EXPECT_EQ(w.windowTitle(), "Create new League Division Table");
-    EXPECT_EQ(w.size(), QSize(516, 232));
+    // The design's width; taller, so that the last step holds its calendar group whole.
+    EXPECT_EQ(w.width(), 516);
+    EXPECT_GE(w.height(), 232);
     EXPECT_EQ(w.Notebook1->currentIndex(), 0);
     EXPECT_FALSE(w.btnBack->isEnabled());
     EXPECT_FALSE(w.btnFinish->isEnabled());
@@ -317,6 +322,53 @@ TEST(NewDivisionWizard, WholeCreationWritesTheDivisionFile) {
         EXPECT_TRUE(f.zeros(at + 5, 10)) << "goals and date, match " << m;
     }
     EXPECT_TRUE(messages.AllAnswered());
+}
+
+// Every control of every step at least its own least size (a wrapped text as tall as its lines
+// need), in every language at the default font and at 1.5 times it.
+TEST(NewDivisionWizard, EveryStepHoldsItsControlsWholeInEveryLanguage) {
+    TempAppDir dir;
+    const QFont savedFont = QApplication::font();
+    for (const ProgramLanguage& language : ProgramLanguages)
+        for (const double scale : {1.0, 1.5}) {
+            SCOPED_TRACE(std::string(language.Code) + (scale > 1 ? " at 1.5 times the font" : ""));
+            ASSERT_TRUE(InstallTranslations(language.Code));
+            QFont font = savedFont;
+            font.setPointSizeF(savedFont.pointSizeF() * scale);
+            QApplication::setFont(font);
+            ScriptedMessages messages;
+            TfrmNew w;
+            w.show();
+            EXPECT_GE(w.width(), 516);
+            EXPECT_GE(w.height(), 232);
+            for (int step = 0; step <= 3; ++step) {
+                ASSERT_EQ(w.Notebook1->currentIndex(), step);
+                QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                for (const QWidget* c : w.findChildren<const QWidget*>()) {
+                    // A spin box's edit is the spin box's to size.
+                    if (!c->isVisibleTo(&w) || qobject_cast<const QSpinBox*>(c->parentWidget()))
+                        continue;
+                    const auto* label = qobject_cast<const QLabel*>(c);
+                    const QSize least = label && label->wordWrap()
+                                            ? QSize(0, label->heightForWidth(label->width()))
+                                            : c->minimumSizeHint();
+                    EXPECT_TRUE(c->width() >= least.width() && c->height() >= least.height())
+                        << "step " << step << ": " << c->metaObject()->className() << " '"
+                        << (label ? label->text().toStdString() : std::string()) << "' is "
+                        << c->width() << "x" << c->height() << ", needs " << least.width() << "x"
+                        << least.height();
+                }
+                if (step == 0) w.TableName->setText(QStringLiteral("League"));
+                if (step == 2)
+                    for (const char* name : {"A", "B", "C", "D", "E", "F", "G", "H"}) {
+                        w.Edit1->setText(QString::fromLatin1(name));
+                        Click(w.btnAdd);
+                    }
+                if (step < 3) Click(w.btnNext);
+            }
+        }
+    InstallTranslations("en");
+    QApplication::setFont(savedFont);
 }
 
 TEST(NewDivisionWizard, EscapeOnAnyPageKeepsTheWizardAndWhatWasTyped) {
