@@ -208,6 +208,13 @@ TColor FromQColor(const QColor& colour) {
            (static_cast<TColor>(colour.blue()) << 16);
 }
 
+double DesktopFontScale() {
+    const QFont desktop = QGuiApplication::font();
+    const double size =
+        desktop.pointSizeF() > 0 ? desktop.pointSizeF() : desktop.pixelSize() * 0.75;
+    return std::max(1.0, size / DefaultDesktopPointSize);
+}
+
 QFont UiFont(const QString& face, int pixelHeight, bool bold) {
     QString family = face;
     if (face == QLatin1String("MS Sans Serif") || face == QLatin1String("Arial"))
@@ -215,7 +222,7 @@ QFont UiFont(const QString& face, int pixelHeight, bool bold) {
     else if (face == QLatin1String("MS Serif"))
         family = QStringLiteral("Liberation Serif");
     QFont font(family);
-    font.setPixelSize(pixelHeight);
+    font.setPixelSize(qRound(pixelHeight * DesktopFontScale()));
     font.setBold(bold);
     return font;
 }

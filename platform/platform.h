@@ -99,6 +99,10 @@ TColor FromQColor(const QColor& colour);
 
 // The font for a face named by a window ("MS Sans Serif", "MS Serif", "Arial"), mapped to the
 // metric-compatible fonts of this platform, at a character height in pixels.
+// How much larger than the usual 9 points the desktop's font is (1 when it is not larger): the
+// windows' fonts grow by it.
+inline constexpr double DefaultDesktopPointSize = 9.0;
+double DesktopFontScale();
 QFont UiFont(const QString& face, int pixelHeight, bool bold = false);
 
 // Places a window's top-left corner at a point in screen coordinates.

@@ -8,6 +8,7 @@
 
 #include "platform/icons.h"
 #include "platform/platform.h"
+#include "ui/common/DesktopFontScaling.h"
 #include "ui/common/Forms.h"
 #include "ui/dialogs/ScoreEdit.h"
 
@@ -49,6 +50,7 @@ TfrmChScore::TfrmChScore(QWidget* parent) : QDialog(parent) {
     BitBtn1->setGeometry(226, 76, 89, 27);
     BitBtn1->setAutoDefault(false);
 
+    ScaleWithDesktopFont(*this);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
 }

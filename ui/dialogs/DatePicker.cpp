@@ -15,6 +15,7 @@
 
 #include "core/division/dates.h"
 #include "platform/platform.h"
+#include "ui/common/DesktopFontScaling.h"
 #include "ui/common/Forms.h"
 #include "ui/common/Translations.h"
 #include "ui/dialogs/MonthCalendar.h"
@@ -119,6 +120,7 @@ TfrmCal::TfrmCal(QWidget* parent) : QDialog(parent) {
     // Reached by Tab; a click leaves the focus on the calendar, where the keys go on working.
     for (QToolButton* button : {btnDnMonth, btnUpMonth}) button->setFocusPolicy(Qt::TabFocus);
 
+    ScaleWithDesktopFont(*this);
     connect(btnDnMonth, &QToolButton::clicked, this, &TfrmCal::btnDnMonthClick);
     connect(btnUpMonth, &QToolButton::clicked, this, &TfrmCal::btnUpMonthClick);
     connect(Calendar1, &QCalendarWidget::clicked, this, &TfrmCal::Calendar1Click);

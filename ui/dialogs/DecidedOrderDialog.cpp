@@ -9,6 +9,7 @@
 #include "core/division/text.h"
 #include "platform/icons.h"
 #include "platform/platform.h"
+#include "ui/common/DesktopFontScaling.h"
 
 TfrmDecidedOrder::TfrmDecidedOrder(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -45,6 +46,7 @@ TfrmDecidedOrder::TfrmDecidedOrder(QWidget* parent) : QDialog(parent) {
     btnCancel->setGeometry(252, 385, 100, 27);
     btnCancel->setAutoDefault(false);
 
+    ScaleWithDesktopFont(*this);
     connect(btnUp, &QPushButton::clicked, this, &TfrmDecidedOrder::btnUpClick);
     connect(btnDown, &QPushButton::clicked, this, &TfrmDecidedOrder::btnDownClick);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);

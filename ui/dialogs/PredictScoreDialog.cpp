@@ -12,6 +12,7 @@
 #include "core/division/dates.h"
 #include "platform/icons.h"
 #include "platform/platform.h"
+#include "ui/common/DesktopFontScaling.h"
 #include "ui/common/Forms.h"
 #include "ui/common/ProgramIcon.h"
 #include "ui/dialogs/ChangeScoreDialog.h"
@@ -54,6 +55,7 @@ TfrmPredict::TfrmPredict(QWidget* parent) : QDialog(parent) {
     btnOK->setDefault(true);
     btnOK->setAutoDefault(false);
 
+    ScaleWithDesktopFont(*this);
     connect(btnDate, &QToolButton::clicked, this, &TfrmPredict::btnDateClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);

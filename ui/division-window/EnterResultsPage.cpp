@@ -105,10 +105,20 @@ TEnterResultsPage::TEnterResultsPage(TDivisionContext& context)
     auto* lines = new QVBoxLayout(Panel6);
     lines->setContentsMargins(12, 8, 8, 8);
     lines->setSpacing(2);
-    for (const char* line : Instructions) lines->addWidget(new QLabel(tr(line), Panel6));
+    int longest = 0;
+    for (const char* line : Instructions) {
+        auto* label = new QLabel(tr(line), Panel6);
+        lines->addWidget(label);
+        longest = std::max(longest, label->sizeHint().width());
+    }
     lines->addStretch();
+    // Wider where a longer text or a larger font needs it; the page asks for as much more room.
+    const int instructionsGrow =
+        std::max(0, longest + lines->contentsMargins().left() + lines->contentsMargins().right() +
+                        2 * Panel6->frameWidth() - Panel6->width());
+    Panel6->resize(Panel6->width() + instructionsGrow, Panel6->height());
 
-    panResults = pageparts::MakeTextPanel(this, QRect(8, 344, 449, 33));
+    panResults = pageparts::MakeTextPanel(this, QRect(8, 344, 449 + instructionsGrow, 33));
 
     Panel2 = pageparts::MakeButtonPanel(this);
     btnUpdate = new QPushButton(tr("Update"), Panel2);
@@ -140,7 +150,8 @@ TEnterResultsPage::TEnterResultsPage(TDivisionContext& context)
     btnNextMatchday = pageparts::MakePanelButton(Panel2, tr("Next Matchday"), 274);
     btnNextMatchday->setToolTip(
         tr("Go to the first date of the calendar with matches still to play"));
-    setMinimumWidth(pageparts::DesignClient.width() + pageparts::FitPanel(Panel2));
+    setMinimumWidth(pageparts::DesignClient.width() + instructionsGrow +
+                    pageparts::FitPanel(Panel2));
 
     setTabOrder(btnCal, HomeList);
     setTabOrder(HomeList, AwayList);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/platform.h"
+#include "ui/common/DesktopFontScaling.h"
 #include "ui/common/ProgramIcon.h"
 
 namespace {
@@ -53,5 +54,6 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
+    ScaleWithDesktopFont(*this);
     platform::CentreOnScreen(*this);
 }
