@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <algorithm>
@@ -28,11 +29,12 @@ constexpr int MinListWidth = 121;
 constexpr int MinListHeight = 105;
 constexpr int Glyph = 25;
 
-// A button showing a picture only: its name for screen readers, its hint for the pointer.
-QPushButton* GlyphButton(QWidget* parent, QPoint at, QStyle::StandardPixmap glyph,
-                         const QString& name, const QString& hint) {
+// A button showing a picture only: its name for screen readers, its hint for the pointer;
+// placed by LayOut.
+QPushButton* GlyphButton(QWidget* parent, QStyle::StandardPixmap glyph, const QString& name,
+                         const QString& hint) {
     auto* button = new QPushButton(parent);
-    button->setGeometry(at.x(), at.y(), Glyph, Glyph);
+    button->resize(Glyph, Glyph);
     button->setIcon(platform::StandardIcon(glyph));
     button->setAccessibleName(name);
     button->setToolTip(hint);
@@ -57,48 +59,27 @@ TSortOrderTab::TSortOrderTab(TDivisionContext& context, QWidget* parent)
     : QWidget(parent), context_(context) {
     const QFont listFont = platform::UiFont(QStringLiteral("MS Sans Serif"), 11);
 
-    // The lists are at least as large as designed, and large enough for every rule name.
-    const QFontMetrics metrics(listFont);
-    int widest = 0;
-    for (const SortRule& rule : SortRuleTable)
-        widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(rule.Name)));
-    const int listWidth = std::max(MinListWidth, widest + 12);
-    const int listHeight = std::max(
-        MinListHeight, static_cast<int>(SortRuleTable.size()) * (metrics.height() + 1) + 8);
-    const int boxWidth = listWidth + 16, boxHeight = listHeight + 28;
-    const int buttonsLeft = 10 + boxWidth + 8;
-    const int activeLeft = buttonsLeft + Glyph + 8;
-    const int sideLeft = activeLeft + boxWidth + 8;
-
     Panel = new QFrame(this);
     Panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel->setGeometry(8, 8, std::max(440, sideLeft + Glyph + 10), boxHeight + 17);
 
     GroupBoxAvail = new QGroupBox(tr("Available Rules:"), Panel);
-    GroupBoxAvail->setGeometry(10, 8, boxWidth, boxHeight);
     lbAvail = new TSortList(*this, GroupBoxAvail);
-    lbAvail->setGeometry(8, 20, listWidth, listHeight);
     lbAvail->setFont(listFont);
 
-    const int middle = 8 + boxHeight / 2;
-    btnRight = GlyphButton(Panel, {buttonsLeft, middle - Glyph - 6}, QStyle::SP_ArrowRight,
-                           tr("Make active"),
+    btnRight = GlyphButton(Panel, QStyle::SP_ArrowRight, tr("Make active"),
                            tr("Make the selected rule active, applied after the others"));
-    btnLeft =
-        GlyphButton(Panel, {buttonsLeft, middle + 6}, QStyle::SP_ArrowLeft, tr("Make available"),
-                    tr("Take the selected rule out of the active rules"));
+    btnLeft = GlyphButton(Panel, QStyle::SP_ArrowLeft, tr("Make available"),
+                          tr("Take the selected rule out of the active rules"));
 
     GroupBoxActive = new QGroupBox(tr("Active Rules:"), Panel);
-    GroupBoxActive->setGeometry(activeLeft, 8, boxWidth, boxHeight);
     lbActive = new TSortList(*this, GroupBoxActive);
-    lbActive->setGeometry(8, 20, listWidth, listHeight);
     lbActive->setFont(listFont);
 
-    btnRestore = GlyphButton(Panel, {sideLeft, 28}, QStyle::SP_BrowserReload,
-                             tr("Undo any changes"), tr("Undo any changes"));
-    btnUp = GlyphButton(Panel, {sideLeft, 64}, QStyle::SP_ArrowUp, tr("Move up"),
+    btnRestore = GlyphButton(Panel, QStyle::SP_BrowserReload, tr("Undo any changes"),
+                             tr("Undo any changes"));
+    btnUp = GlyphButton(Panel, QStyle::SP_ArrowUp, tr("Move up"),
                         tr("Move the selected active rule up: it applies sooner"));
-    btnDown = GlyphButton(Panel, {sideLeft, 100}, QStyle::SP_ArrowDown, tr("Move down"),
+    btnDown = GlyphButton(Panel, QStyle::SP_ArrowDown, tr("Move down"),
                           tr("Move the selected active rule down: it applies later"));
 
     PanelInfo = new QFrame(this);
@@ -110,34 +91,17 @@ TSortOrderTab::TSortOrderTab(TDivisionContext& context, QWidget* parent)
         tr("There must be at least one active sort rule."),
     };
     QLabel** labels[] = {&lblInfo1, &lblInfo2, &lblInfo3};
-    // The second line takes two rows; each line takes as many as its words need, the next one
-    // below it.
-    const int tops[] = {8, 30, 68};
-    const int heights[] = {18, 34, 18};
-    const int infoWidth = Panel->width() - 16;
-    int bottom = 0;
     for (int i = 0; i < 3; ++i) {
         QLabel* label = new QLabel(infos[i], PanelInfo);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        const int top = std::max(tops[i], bottom + 4);
-        label->setGeometry(8, top, infoWidth,
-                           std::max(heights[i], label->heightForWidth(infoWidth)));
-        bottom = label->geometry().bottom() + 1;
         *labels[i] = label;
     }
-    PanelInfo->setGeometry(8, Panel->y() + Panel->height() + 8, Panel->width(),
-                           std::max(92, bottom + 6));
 
     // The presets and the decided order, under the labels.
     PanelPreset = new QFrame(this);
     PanelPreset->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    // It gives up what the lines above needed beyond their design, down to two lines of its own.
-    const int presetHeight = std::max(74, 96 - (PanelInfo->height() - 92));
-    PanelPreset->setGeometry(8, PanelInfo->y() + PanelInfo->height() + 8, Panel->width(),
-                             presetHeight);
     lblPreset = new QLabel(tr("&Preset:"), PanelPreset);
-    lblPreset->setGeometry(8, 10, std::max(48, lblPreset->sizeHint().width()), 18);
     cbPreset = new QComboBox(PanelPreset);
     cbPreset->addItem(tr("(none)"));
     for (const SortPreset& preset : SortPresets) {
@@ -146,23 +110,16 @@ TSortOrderTab::TSortOrderTab(TDivisionContext& context, QWidget* parent)
                               Qt::ToolTipRole);
     }
     lblPreset->setBuddy(cbPreset);
-    // The button as wide as its caption needs, the presets taking what is left.
     btnDecided = new QPushButton(tr("&Decided Order..."), PanelPreset);
-    const int decidedWidth = std::max(118, btnDecided->sizeHint().width());
-    btnDecided->setGeometry(PanelPreset->width() - 8 - decidedWidth, 5, decidedWidth, 26);
-    const int presetLeft = std::max(58, lblPreset->geometry().right() + 3);
-    cbPreset->setGeometry(presetLeft, 6, btnDecided->x() - 8 - presetLeft, 24);
     btnDecided->setAutoDefault(false);
     btnDecided->setToolTip(tr("The order of teams level on every rule above \"Decided order\""));
     lblPresetInfo = new QLabel(PanelPreset);
-    lblPresetInfo->setGeometry(8, 36, PanelPreset->width() - 16, presetHeight - 42);
     lblPresetInfo->setWordWrap(true);
     lblPresetInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblPresetInfo->setTextFormat(Qt::PlainText);
 
     // Beside the rules, the division's setting for its awarded matches; set at once.
     cbAwardedH2h = new QCheckBox(tr("Awarded matches &count in the head-to-head rules"), this);
-    cbAwardedH2h->setGeometry(8, PanelPreset->y() + PanelPreset->height() + 8, Panel->width(), 22);
     cbAwardedH2h->setToolTip(
         tr("Whether a match awarded to one side counts in the tables of the teams' meetings"));
     connect(cbAwardedH2h, &QCheckBox::toggled, this, [this](bool counts) {
@@ -182,6 +139,74 @@ TSortOrderTab::TSortOrderTab(TDivisionContext& context, QWidget* parent)
     connect(btnRestore, &QPushButton::clicked, this, &TSortOrderTab::btnRestoreClick);
 
     context_.SortUpdateHandler = [this] { SortUpdate(); };
+    LayOut();
+}
+
+// The lists as large as designed and, where the tab has the room, as every rule's name needs;
+// the buttons beside them, and below them the notes, the presets and the check box.
+void TSortOrderTab::LayOut() {
+    const QFontMetrics metrics(lbAvail->font());
+    int widest = 0;
+    for (const SortRule& rule : SortRuleTable)
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(rule.Name)));
+    // The panel's width beside its two lists, and the room for the panel: the tab's, the design's
+    // page the least.
+    constexpr int Beside = 10 + 8 + Glyph + 8 + 8 + Glyph + 10 + 2 * 16, DesignRoom = 456;
+    const int room = std::max(DesignRoom, width() - 16);
+    const int listWidth = std::max(MinListWidth, std::min(widest + 12, (room - Beside) / 2));
+    const int listHeight = std::max(
+        MinListHeight, static_cast<int>(SortRuleTable.size()) * (metrics.height() + 1) + 8);
+    const int boxWidth = listWidth + 16, boxHeight = listHeight + 28;
+    const int buttonsLeft = 10 + boxWidth + 8;
+    const int activeLeft = buttonsLeft + Glyph + 8;
+    const int sideLeft = activeLeft + boxWidth + 8;
+
+    Panel->setGeometry(8, 8, std::max(440, sideLeft + Glyph + 10), boxHeight + 17);
+    GroupBoxAvail->setGeometry(10, 8, boxWidth, boxHeight);
+    lbAvail->setGeometry(8, 20, listWidth, listHeight);
+    const int middle = 8 + boxHeight / 2;
+    btnRight->move(buttonsLeft, middle - Glyph - 6);
+    btnLeft->move(buttonsLeft, middle + 6);
+    GroupBoxActive->setGeometry(activeLeft, 8, boxWidth, boxHeight);
+    lbActive->setGeometry(8, 20, listWidth, listHeight);
+    btnRestore->move(sideLeft, 28);
+    btnUp->move(sideLeft, 64);
+    btnDown->move(sideLeft, 100);
+
+    // The second line takes two rows; each line takes as many as its words need, the next one
+    // below it.
+    const int tops[] = {8, 30, 68};
+    const int heights[] = {18, 34, 18};
+    const int infoWidth = Panel->width() - 16;
+    int bottom = 0;
+    QLabel* const labels[] = {lblInfo1, lblInfo2, lblInfo3};
+    for (int i = 0; i < 3; ++i) {
+        const int top = std::max(tops[i], bottom + 4);
+        labels[i]->setGeometry(8, top, infoWidth,
+                               std::max(heights[i], labels[i]->heightForWidth(infoWidth)));
+        bottom = labels[i]->geometry().bottom() + 1;
+    }
+    PanelInfo->setGeometry(8, Panel->y() + Panel->height() + 8, Panel->width(),
+                           std::max(92, bottom + 6));
+
+    // The presets give up what the lines above needed beyond their design, down to two lines of
+    // their own; the button is as wide as its caption needs, the presets taking what is left.
+    const int presetHeight = std::max(74, 96 - (PanelInfo->height() - 92));
+    PanelPreset->setGeometry(8, PanelInfo->y() + PanelInfo->height() + 8, Panel->width(),
+                             presetHeight);
+    lblPreset->setGeometry(8, 10, std::max(48, lblPreset->sizeHint().width()), 18);
+    const int decidedWidth = std::max(118, btnDecided->sizeHint().width());
+    btnDecided->setGeometry(PanelPreset->width() - 8 - decidedWidth, 5, decidedWidth, 26);
+    const int presetLeft = std::max(58, lblPreset->geometry().right() + 3);
+    cbPreset->setGeometry(presetLeft, 6, btnDecided->x() - 8 - presetLeft, 24);
+    lblPresetInfo->setGeometry(8, 36, PanelPreset->width() - 16, presetHeight - 42);
+
+    cbAwardedH2h->setGeometry(8, PanelPreset->y() + PanelPreset->height() + 8, Panel->width(), 22);
+}
+
+void TSortOrderTab::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width()) LayOut();
 }
 
 void TSortOrderTab::FillSortLists() {

@@ -72,7 +72,11 @@ class TSortOrderTab final : public QWidget {
     // The list of this tab under a point of the screen, or nullptr.
     TSortList* ListAt(QPoint globalPos) const;
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
+    void LayOut();
     // Moves the item at `from` of one list to the end of another (or the same) list.
     static void MoveToEnd(QListWidget& from, int row, QListWidget& to);
     static int SelectedRow(const QListWidget& list);
