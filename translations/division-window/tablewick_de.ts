@@ -885,12 +885,6 @@
         <source>Whether a match awarded to one side counts in the tables of the teams&apos; meetings</source>
         <translation>Ob eine am grünen Tisch gewertete Begegnung in den Tabellen der direkten Duelle zählt</translation>
     </message>
-    <message>
-        <source>%1.
-&quot;Decided order&quot;: %2</source>
-        <translation>%1.
-„Festgelegte Reihenfolge“: %2</translation>
-    </message>
 </context>
 <context>
     <name>TTeamStatsPage</name>

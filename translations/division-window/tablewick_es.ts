@@ -885,12 +885,6 @@
         <source>Whether a match awarded to one side counts in the tables of the teams&apos; meetings</source>
         <translation>Si un partido adjudicado a un equipo cuenta en las clasificaciones de los enfrentamientos directos</translation>
     </message>
-    <message>
-        <source>%1.
-&quot;Decided order&quot;: %2</source>
-        <translation>%1.
-«Orden decidido»: %2</translation>
-    </message>
 </context>
 <context>
     <name>TTeamStatsPage</name>

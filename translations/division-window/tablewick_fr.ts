@@ -885,12 +885,6 @@
         <source>Whether a match awarded to one side counts in the tables of the teams&apos; meetings</source>
         <translation>Si un match attribué à une équipe compte dans les classements des confrontations directes</translation>
     </message>
-    <message>
-        <source>%1.
-&quot;Decided order&quot;: %2</source>
-        <translation>%1.
-« Ordre décidé » : %2</translation>
-    </message>
 </context>
 <context>
     <name>TTeamStatsPage</name>

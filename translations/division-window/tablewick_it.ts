@@ -885,12 +885,6 @@
         <source>Whether a match awarded to one side counts in the tables of the teams&apos; meetings</source>
         <translation>Se una partita assegnata a una squadra conta nelle classifiche degli scontri diretti</translation>
     </message>
-    <message>
-        <source>%1.
-&quot;Decided order&quot;: %2</source>
-        <translation>%1.
-«Ordine deciso»: %2</translation>
-    </message>
 </context>
 <context>
     <name>TTeamStatsPage</name>

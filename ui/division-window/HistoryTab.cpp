@@ -11,6 +11,7 @@
 
 #include "core/division/division.h"
 #include "core/division/text.h"
+#include "core/division/translate.h"
 #include "core/export/historytext.h"
 #include "platform/platform.h"
 #include "ui/division-window/ChangeCommand.h"
@@ -34,7 +35,8 @@ THistoryTab::THistoryTab(TDivisionContext& context, QWidget* parent)
     lvHistory = new QTableWidget(this);
     lvHistory->setGeometry(8, 8, 441, 236);
     QStringList titles;
-    for (const char* column : HistoryColumns) titles << QString::fromLatin1(column);
+    for (size_t c = 0; c < HistoryColumns.size(); ++c)
+        titles << QString::fromStdString(HistoryColumnTitle(c));
     pageparts::SetUpRowList(lvHistory, titles, ColumnWidths);
     fittotext::FitColumnTitles(*lvHistory);
 
@@ -136,7 +138,8 @@ void THistoryTab::FillHistory() {
         }
     }
     if (history.Dropped > 0) {
-        auto* note = new QTableWidgetItem(QString::fromLatin1(HistoryDroppedNote));
+        auto* note = new QTableWidgetItem(
+            QString::fromStdString(Texts::translate("History", HistoryDroppedNote)));
         note->setData(StepRole, -1);
         note->setForeground(earlier);
         lvHistory->setItem(row, 2, note);

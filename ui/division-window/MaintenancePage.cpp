@@ -364,7 +364,7 @@ void TMaintenancePage::FillResults() {
         if (c.Mark != StateMark::None) {
             const QString state = QString::fromStdString(MatchStateText(div, m, c));
             QTableWidgetItem* cell = sgResults->item(row, ColState);
-            cell->setText(QString::fromLatin1(StateMarkText(c.Mark)));
+            cell->setText(QString::fromStdString(StateMarkTitle(c.Mark)));
             cell->setToolTip(state);
             marks.Add(c.Mark);
         }

@@ -106,8 +106,8 @@ TSortOrderTab::TSortOrderTab(TDivisionContext& context, QWidget* parent)
     cbPreset->addItem(tr("(none)"));
     for (const SortPreset& preset : SortPresets) {
         cbPreset->addItem(QString::fromLatin1(preset.Name));
-        cbPreset->setItemData(cbPreset->count() - 1, QString::fromLatin1(preset.Seasons),
-                              Qt::ToolTipRole);
+        cbPreset->setItemData(cbPreset->count() - 1,
+                              QString::fromStdString(SortPresetSeasons(preset)), Qt::ToolTipRole);
     }
     lblPreset->setBuddy(cbPreset);
     btnDecided = new QPushButton(tr("&Decided Order..."), PanelPreset);
@@ -148,7 +148,8 @@ void TSortOrderTab::LayOut() {
     const QFontMetrics metrics(lbAvail->font());
     int widest = 0;
     for (const SortRule& rule : SortRuleTable)
-        widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(rule.Name)));
+        widest = std::max(
+            widest, metrics.horizontalAdvance(QString::fromStdString(SortRuleTitle(rule.Code))));
     // The panel's width beside its two lists, and the room for the panel: the tab's, the design's
     // page the least.
     constexpr int Beside = 10 + 8 + Glyph + 8 + 8 + Glyph + 10 + 2 * 16, DesignRoom = 456;
@@ -229,9 +230,7 @@ void TSortOrderTab::cbPresetChange(int index) {
     const SortLists lists = SortListsFor(preset.Rules);
     Fill(*lbAvail, lists.Available);
     Fill(*lbActive, lists.Active);
-    lblPresetInfo->setText(
-        tr("%1.\n\"Decided order\": %2")
-            .arg(QString::fromLatin1(preset.Seasons), QString::fromLatin1(preset.DecidedBy)));
+    lblPresetInfo->setText(QString::fromStdString(SortPresetInfo(preset)));
     context_.SortRulesEdited = true;
 }
 
@@ -245,7 +244,7 @@ void TSortOrderTab::btnDecidedClick() {
 
 void TSortOrderTab::SortUpdate() {
     if (lbActive->count() == 0) {
-        platform::ShowMessage(platform::MsgKind::Error, QString::fromLatin1(NoActiveRuleMessage));
+        platform::ShowMessage(platform::MsgKind::Error, QString::fromStdString(NoActiveRuleText()));
         return;
     }
     context_.SortRulesEdited = false;

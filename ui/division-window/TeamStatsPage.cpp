@@ -279,8 +279,9 @@ void TTeamStatsPage::TeamStats(int team) {
     hForm->setText(QString::fromStdString(FormText(Stats.HomeForm, Stats.HomeFormAwarded)));
     aForm->setText(QString::fromStdString(FormText(Stats.AwayForm, Stats.AwayFormAwarded)));
     const bool awarded = Stats.HomeFormAwarded != 0 || Stats.AwayFormAwarded != 0;
-    GroupBox4->setTitle(awarded ? tr("Current Form, %1").arg(QString::fromLatin1(AwardedFormNote))
-                                : tr("Current Form"));
+    GroupBox4->setTitle(
+        awarded ? tr("Current Form, %1").arg(QString::fromStdString(AwardedFormNoteText()))
+                : tr("Current Form"));
 
     GraphTeam = team;
     PointsGraph->update();

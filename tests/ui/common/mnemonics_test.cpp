@@ -318,34 +318,15 @@ TEST(MnemonicWalk, NoWindowOrPageHasTwoControlsOnOneLetter) {
 
 // The windows, pages and tabs whose texts are translated; the others still show English. A
 // window named here covers its pages and tabs too; a page or tab named covers what is on it.
-const std::set<std::string> Translated = {"TfrmMain",
-                                          "TfrmSetup",
-                                          "TAboutBox",
-                                          "TfrmCal",
-                                          "TfrmChScore",
-                                          "TfrmPredict",
-                                          "TfrmDecidedOrder",
-                                          "TfrmGraph",
-                                          "TfrmGrid",
-                                          "TMaintenancePage",
-                                          "TSortOrderTab",
-                                          "TAdjustmentsTab",
-                                          "THistoryTab",
-                                          "TDivisionStatsPage",
-                                          "TLeagueTablePage",
-                                          "TEnterResultsPage",
-                                          "TPredictResultsPage",
-                                          "TFixturesPage",
-                                          "TfrmProcess",
-                                          "TfrmNew",
-                                          "TfrmExport",
-                                          "TfrmImport",
-                                          "TfrmCalendarOptions",
-                                          "TfrmRedate",
-                                          "TfrmMoveMatch",
-                                          "TfrmAward",
-                                          "TfrmStateReason",
-                                          "TfrmWithdraw"};
+const std::set<std::string> Translated = {
+    "TfrmMain",          "TfrmSetup",           "TAboutBox",          "TfrmCal",
+    "TfrmChScore",       "TfrmPredict",         "TfrmDecidedOrder",   "TfrmGraph",
+    "TfrmGrid",          "TMaintenancePage",    "TSortOrderTab",      "TAdjustmentsTab",
+    "THistoryTab",       "TTeamStatsPage",      "TDivisionStatsPage", "TLeagueTablePage",
+    "TEnterResultsPage", "TPredictResultsPage", "TFixturesPage",      "TfrmProcess",
+    "TfrmNew",           "TfrmExport",          "TfrmImport",         "TfrmCalendarOptions",
+    "TfrmRedate",        "TfrmMoveMatch",       "TfrmAward",          "TfrmStateReason",
+    "TfrmWithdraw"};
 
 // Whether the widget is translated: it, or a page, tab or window it is on, is named above.
 bool IsTranslated(const QWidget& widget) {
