@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>A&amp;dd</source>
-        <translation>&amp;Hinzufügen</translation>
+        <translation>Hin&amp;zufügen</translation>
     </message>
     <message>
         <source>Add an adjustment as described</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Zurück</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -594,7 +594,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Zurück</translation>
+        <translation>Sc&amp;hließen</translation>
     </message>
     <message>
         <source>Exit back to main form</source>
@@ -714,7 +714,7 @@
     </message>
     <message>
         <source>U&amp;ndo Withdrawal</source>
-        <translation>Rückzug auf&amp;heben</translation>
+        <translation>Rückzug aufhe&amp;ben</translation>
     </message>
     <message>
         <source>Take the selected team&apos;s withdrawal back</source>
@@ -958,7 +958,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Zurück</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Current Form, %1</source>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Pic&amp;k Date...</source>
-        <translation>Elegir fe&amp;cha...</translation>
+        <translation>Elegir &amp;fecha...</translation>
     </message>
     <message>
         <source>Choose the day the adjustment takes effect</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Salir</translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -436,7 +436,7 @@
     </message>
     <message>
         <source>Re&amp;do to Here</source>
-        <translation>Reha&amp;cer hasta aquí</translation>
+        <translation>Rehacer hasta a&amp;quí</translation>
     </message>
     <message>
         <source>Redo the undone changes up to the chosen one</source>
@@ -594,7 +594,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Salir</translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Exit back to main form</source>
@@ -879,7 +879,7 @@
     </message>
     <message>
         <source>Awarded matches &amp;count in the head-to-head rules</source>
-        <translation>Los partidos adjudicados &amp;cuentan en el enfrentamiento directo</translation>
+        <translation>Los partidos adjudicados cuen&amp;tan en el enfrentamiento directo</translation>
     </message>
     <message>
         <source>Whether a match awarded to one side counts in the tables of the teams&apos; meetings</source>
@@ -958,7 +958,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Salir</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Current Form, %1</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Rea&amp;son:</source>
-        <translation>Moti&amp;f :</translation>
+        <translation>&amp;Motif :</translation>
     </message>
     <message>
         <source>&amp;Points:</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Quitter</translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -594,7 +594,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Exit back to main form</source>
@@ -686,7 +686,7 @@
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>Modi&amp;fier</translation>
+        <translation>Mo&amp;difier</translation>
     </message>
     <message>
         <source>Follow this procedure to change a team name:</source>
@@ -958,7 +958,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Quitter</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Current Form, %1</source>

@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Esci</translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -594,7 +594,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Esci</translation>
+        <translation>C&amp;hiudi</translation>
     </message>
     <message>
         <source>Exit back to main form</source>
@@ -958,7 +958,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Esci</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Current Form, %1</source>
