@@ -136,7 +136,7 @@ void TfrmImport::Build() {
     lblFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
     cbFormat = new QComboBox;
     cbFormat->addItem(QString());  // "As detected: ..."
-    for (SourceFormat format : Formats) cbFormat->addItem(QString::fromLatin1(FormatName(format)));
+    for (SourceFormat format : Formats) cbFormat->addItem(Utf8(FormatTitle(format)));
     lblEncoding = new QLabel;
     cbDateOrder = new QComboBox;
     cbDateOrder->addItems({tr("As my short date pattern (%1)")
@@ -311,8 +311,8 @@ void TfrmImport::Reread() {
     cbFormat->setItemText(0, tr("As detected: %1")
                                  .arg(detected.Format == SourceFormat::Auto
                                           ? tr("none")
-                                          : QString::fromLatin1(FormatName(detected.Format))));
-    lblEncoding->setText(Utf8(season_.Encoding));
+                                          : Utf8(FormatTitle(detected.Format))));
+    lblEncoding->setText(Utf8(EncodingTitle(season_.Encoding)));
     cbDateOrder->setEnabled(season_.Format == SourceFormat::Tablewick);
     FillTeams();
     if (!into_) {
