@@ -46,8 +46,6 @@ QFont SmallQFont() {
 }
 
 void SetUpRowList(QTableWidget* list, const QStringList& titles, const std::vector<int>& widths) {
-    // The font first: the header measures its sections, in the bold of its font, as columns come.
-    list->setFont(SmallQFont());
     list->setColumnCount(static_cast<int>(titles.size()));
     list->setHorizontalHeaderLabels(titles);
     list->verticalHeader()->hide();
@@ -61,6 +59,8 @@ void SetUpRowList(QTableWidget* list, const QStringList& titles, const std::vect
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setTabKeyNavigation(false);
     list->setWordWrap(false);
+    // After the columns, as ever: the header then draws its titles in bold.
+    list->setFont(SmallQFont());
 }
 
 QGroupBox* MakeGroupBox(QWidget* parent, const QString& caption, int x, int y, int w, int h) {
