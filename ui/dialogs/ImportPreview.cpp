@@ -308,10 +308,10 @@ void TfrmImport::Reread() {
 
     filling_ = true;
     const SeasonRecord detected = format > 0 ? ReadSeason(bytes_) : season_;
-    cbFormat->setItemText(0, tr("As detected: %1")
-                                 .arg(detected.Format == SourceFormat::Auto
-                                          ? tr("none")
-                                          : Utf8(FormatTitle(detected.Format))));
+    cbFormat->setItemText(
+        0, tr("As detected: %1")
+               .arg(detected.Format == SourceFormat::Auto ? tr("none")
+                                                          : Utf8(FormatTitle(detected.Format))));
     lblEncoding->setText(Utf8(EncodingTitle(season_.Encoding)));
     cbDateOrder->setEnabled(season_.Format == SourceFormat::Tablewick);
     FillTeams();
